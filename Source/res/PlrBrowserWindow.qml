@@ -94,6 +94,25 @@ Window {
         storageName: "PlrBrowser"
         offTheRecord: false
         httpUserAgent: fBackend() ? fBackend().pBrowserUserAgent : ""
+        // A page's download goes to the profile's folder; the bar below says how it ended.
+        onDownloadRequested: function (download) {
+            download.accept()
+            root.pDownloadText = qsTr("Downloading %1…").arg(download.downloadFileName)
+            root.pDownloadFolder = ""
+        }
+        onDownloadFinished: function (download) {
+            var done = download.state === WebEngineDownloadRequest.DownloadCompleted
+            root.pDownloadText = done ? qsTr("%1 downloaded").arg(download.downloadFileName)
+                                      : qsTr("%1 was not downloaded: %2").arg(download.downloadFileName).arg(download.interruptReasonString)
+            root.pDownloadFolder = done ? download.downloadDirectory : ""
+        }
+    }
+    property string pDownloadText: ""
+    property string pDownloadFolder: ""
+    function fOpenDownloadFolder() {
+        var b = fBackend()
+        if (b && pDownloadFolder !== "")
+            b.openFolderPath("file://" + pDownloadFolder)
     }
     ListModel { id: tabs }
 
@@ -219,6 +238,43 @@ Window {
                     }
                     onNewWindowRequested: function (request) {
                         root.fOpenTab(request.requestedUrl.toString(), false)
+                    }
+                }
+            }
+            Rectangle {
+                objectName: "downloadBar"
+                visible: root.pDownloadText !== ""
+                z: 1
+                anchors.left: parent.left; anchors.right: parent.right; anchors.bottom: parent.bottom
+                height: 40
+                color: UiTheme.colors.primary80
+                Text {
+                    objectName: "downloadText"
+                    anchors.left: parent.left; anchors.leftMargin: 12
+                    anchors.right: downloadButtons.left; anchors.rightMargin: 8
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: root.pDownloadText
+                    elide: Text.ElideMiddle
+                    color: UiTheme.colors.primary10; font.family: "Rubik"; font.pixelSize: 13
+                }
+                Row {
+                    id: downloadButtons
+                    anchors.right: parent.right; anchors.rightMargin: 8
+                    anchors.verticalCenter: parent.verticalCenter
+                    spacing: 4
+                    UiButton {
+                        objectName: "openDownloadFolderButton"
+                        visible: root.pDownloadFolder !== ""
+                        text: qsTr("Open folder")
+                        pSize: UiTheme.buttons.sizes.small
+                        pColor: UiTheme.buttons.colors.outline
+                        onClicked: root.fOpenDownloadFolder()
+                    }
+                    UiImageButton {
+                        anchors.verticalCenter: parent.verticalCenter
+                        asset: "Close"; pImageWidth: 12; pImageHeight: 12
+                        pToolTipText: qsTr("Close")
+                        onClicked: root.pDownloadText = ""
                     }
                 }
             }

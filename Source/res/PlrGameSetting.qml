@@ -14,9 +14,14 @@ UiSettingPage {
     // is saved to the cache as soon as it is flipped.
     function fIsAnyAppSettingsChanged() { return false }
     function fClearChangedSettingsOfApp() {}
+    // The all-apps switch shows on while every listed app launches in full screen.
     function fAfterLoad() {
-        if (pHasAppModel)
-            plrBackend.populateFullScreenSettingModel()
+        if (!pHasAppModel)
+            return
+        plrBackend.populateFullScreenSettingModel()
+        var rows = plrGameSettingViewModel.rowCount()
+        if (rows > 0)
+            allApps.checked = plrBackend.getFullScreenAppsCount() === rows
     }
     // The all-apps switch edits every row; saving stores the rows in the cache and reports the switch.
     function fAfterCommit() {
@@ -34,6 +39,7 @@ UiSettingPage {
 
     UiSettingHeading { text: qsTr("Full screen") }
     UiSettingToggle {
+        id: allApps
         objectName: "enable_fullscreen_all_apps"
         pKey: "enable_fullscreen_all_apps"; pInstance: true
         text: qsTr("Launch every app in full screen")

@@ -133,7 +133,13 @@ Rectangle {
         pMediaSavedPopup = fLazyComponent("qrc:/PlrMediaSavedPopup.qml").createObject(null, { transientParent: fMain(), text: qsTr("Play in full screen from here.") })
         if (!pMediaSavedPopup)
             return
-        pMediaSavedPopup.closed.connect(function () { sidebar.pMediaSavedPopup = null })
+        // The hint gone, the first launch may still pop the chat out.
+        pMediaSavedPopup.closed.connect(function () {
+            sidebar.pMediaSavedPopup = null
+            var backend = sidebar.fBackend()
+            if (backend)
+                backend.showChatOnAppFirstLaunch()
+        })
         var p = fGlobalPoint(fullScreenBtn, 0, fullScreenBtn.height / 2)
         pMediaSavedPopup.fOpen(p.x - pMediaSavedPopup.width - 2, p.y - pMediaSavedPopup.height / 2)
     }
@@ -143,10 +149,42 @@ Rectangle {
             backend.muteUnmuteVolume()
     }
     function fHandleInstallApkBtnClicked() { apkDialog.open() }
+    // The first screenshot asks where screenshots go: the default folder, or one the user picks.
+    property var pScreenshotPrompt: null
     function fHandleScreenshotBtnClicked() {
         var backend = fBackend()
-        if (backend)
+        if (!backend)
+            return
+        var ui = typeof uiBackend !== "undefined" && uiBackend ? uiBackend : null
+        if (!ui || ui.confGetString("tvx.media_folder") !== "") {
             backend.takeScreenshot()
+            return
+        }
+        if (pScreenshotPrompt) {
+            pScreenshotPrompt.raise()
+            return
+        }
+        pScreenshotPrompt = fMain().fShowMessageDialog(UiDialogWindow.Simple, qsTr("Where should screenshots go?"),
+                                                       qsTr("Screenshots are saved in %1. Keep this folder or choose another one.").arg(backend.getMediaFolder()),
+                                                       "Info", [{ text: qsTr("Use current"), color: "accent", action: function () { backend.takeScreenshot("") } },
+                                                                { text: qsTr("Choose folder"), color: "secondary", action: function () { screenshotFolderDialog.open() } }],
+                                                       "screenshotFolderPrompt")
+        if (pScreenshotPrompt)
+            pScreenshotPrompt.closed.connect(function () { sidebar.pScreenshotPrompt = null })
+    }
+    // A folder that cannot take a file, or that lies in the product's own folders, is refused.
+    function fTakeScreenshotIn(path) {
+        var backend = fBackend()
+        var ui = typeof uiBackend !== "undefined" && uiBackend ? uiBackend : null
+        if (!backend || !ui || path === "")
+            return
+        if (!backend.isDirWritable(path) || backend.isDirInInstallationFolder(path)) {
+            fMain().fShowToastFor(qsTr("Screenshots cannot be saved in this folder. Choose another one."), 3000, 0.85, true)
+            return
+        }
+        ui.confSetString("tvx.media_folder", path)
+        ui.confCommit()
+        backend.takeScreenshot(path)
     }
     function fTrimMemoryClick() {
         var backend = fBackend()
@@ -306,6 +344,12 @@ Rectangle {
     function fToggleGameControlsVisibility(isVisible) { pGameControlsVisible = isVisible }
     function fToggleAirplaneModeSetting(enable) { pAirplaneMode = enable }
 
+    UiFolderDialog {
+        id: screenshotFolderDialog
+        objectName: "screenshotFolderDialog"
+        title: qsTr("Choose the screenshots folder")
+        onAccepted: sidebar.fTakeScreenshotIn(decodeURIComponent(String(currentFolder).replace(/^file:\/\//, "")))
+    }
     // A window of its own above the player, which takes the keyboard while it is open.
     UiFileDialog {
         id: apkDialog

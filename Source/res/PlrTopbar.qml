@@ -24,10 +24,13 @@ Rectangle {
     property bool pSyncPaused: false
     property string pFeedbackPackage: ""
     property string pFeedbackAppLabel: ""
+    property bool pFeedbackWanted: false
     property var pClosePrompt: null
     property var pHelpMenu: null
     property bool pMiniPlayer: false
     property bool pPinnedToTop: false
+    // The engine runs on one CPU core: a warning icon explains why games are slow.
+    property bool pRawMode: false
     // The account button's picture: the signed-in currency account's avatar, else the default one.
     property string pAvatarUrl: fSettings() ? fSettings().confGetInstanceString("lumio_userAvatarUrl") : ""
     property bool pAvatarFailed: false
@@ -52,6 +55,8 @@ Rectangle {
             pClosePrompt.raise()
             return
         }
+        if (fOfferFeedback())
+            return
         var main = Window.window
         var promotions = typeof plrBackend !== "undefined" && plrBackend ? plrBackend.pExitPromotionViewModel : null
         if (promotions && promotions.pReady) {
@@ -81,10 +86,32 @@ Rectangle {
     function fToggleTopbarIconAfterBoot(questVisible, currencyVisible) {
         pQuestIconVisible = questVisible; pCurrencyIconVisible = currencyVisible
     }
-    // The feedback form is a cloud page that is not built: the app is only remembered.
+    // The app in front, and whether it asks for the users' feedback when the player closes.
     function fShowFeedbackPopup(appPackage, appLabel, showFeedbackPopup) {
         pFeedbackPackage = appPackage
         pFeedbackAppLabel = appLabel
+        pFeedbackWanted = showFeedbackPopup === true
+    }
+    // Once per app, in place of the close question: "Share feedback" opens the app's survey and the
+    // player stays; "Not now" goes on to the question.
+    function fOfferFeedback() {
+        var player = typeof plrBackend !== "undefined" && plrBackend ? plrBackend : null
+        var app = pFeedbackPackage
+        if (!pFeedbackWanted || app === "" || !player || player.checkInFeedbackPopupIgnoredList(app))
+            return false
+        player.addToFeedbackPopupIgnoredList(app)
+        var main = Window.window
+        var dialog = main.fShowMessageDialog(UiDialogWindow.Simple, qsTr("How was %1?").arg(pFeedbackAppLabel !== "" ? pFeedbackAppLabel : app),
+                                             qsTr("A minute of your time helps us make it play better."), "",
+                                             [{ text: qsTr("Share feedback"), color: "accent", action: function () { player.openAppSurvey(app) } },
+                                              { text: qsTr("Not now"), color: "secondary",
+                                                action: function () { Qt.callLater(topbar.fShowClosePlrMsg) } }],
+                                             "feedbackPopup")
+        if (!dialog)
+            return false
+        pClosePrompt = dialog
+        dialog.closed.connect(function () { if (topbar.pClosePrompt === dialog) topbar.pClosePrompt = null })
+        return true
     }
     // The full recording's strip: its timer counts from its first tick.
     property bool pIsScreenRecording: false
@@ -757,6 +784,14 @@ Rectangle {
                 onExited: toolTip.fHideFor(accountButton)
                 onClicked: { toolTip.fHideFor(accountButton); topbar.fAccountClicked() }
             }
+        }
+        BarButton {
+            objectName: "rawModeWarningButton"
+            visible: topbar.pRawMode
+            asset: "WarningIcon"
+            pColor: UiTheme.colors.warning
+            pToolTipText: qsTr("Performance warning")
+            onClicked: { if (typeof plrBackend !== "undefined" && plrBackend) plrBackend.showRawModeWarningPopup() }
         }
         BarButton {
             id: helpButton

@@ -180,6 +180,8 @@ ApplicationWindow {
         fCloseSettingsWindow()
         sidebar.fCloseAllPopups()
         topbar.fCloseAllPopups()
+        if (pScreenTranslateWindow)
+            pScreenTranslateWindow.close()
         var windows = pChildWindows
         pChildWindows = []
         for (var i = 0; i < windows.length; ++i) {
@@ -270,7 +272,21 @@ ApplicationWindow {
         sidebar.pAirplaneMode = enabled
         fShowToast(enabled ? qsTr("Airplane mode: on") : qsTr("Airplane mode: off"))
     }
-    function fShowExitFullScreenPopup() { fShowToast(qsTr("Press F11 to exit full screen")) }
+    // With a cached app in front, the toast carries that app's launch-in-full-screen switch.
+    function fShowExitFullScreenPopup() {
+        var player = fBackend()
+        if (!player || !player.showFullScreenSetting()) {
+            fShowToast(qsTr("Press F11 to exit full screen"))
+            return
+        }
+        var popup = fLazyComponent("qrc:/PlrFullScreenPopup.qml").createObject(null, { transientParent: root,
+                                                                          pChecked: player.getFullScreenSettingForApp("") })
+        if (!popup)
+            return
+        fKeepChild(popup)
+        popup.toggled.connect(function (checked) { player.setLaunchInFullScreenForAppPkg(checked) })
+        popup.fShowMessage(qsTr("Press F11 to exit full screen"))
+    }
     function fUiEnableMouseCursorLock(enabled) {
         pCursorLocked = enabled
         fShowToast(enabled ? qsTr("Mouse cursor locked. Press Ctrl + Shift + F8 to unlock")
@@ -287,10 +303,11 @@ ApplicationWindow {
             fShowAdsInfoPrompt(true)
     }
     function fUpdateForRawMode() { pRawMode = true }
+    // The same warning as the top bar's icon; the guest's first report also stops it coming back.
     function fShowRawModeWarning(editConf) {
-        fShowMessageDialog(UiDialogWindow.Descriptive, qsTr("Raw mode is on"),
-                           qsTr("The engine runs without hardware virtualization, so games may run slowly. Turn on virtualization in your computer's firmware settings for the best performance."),
-                           "Warning", [{ text: qsTr("Ok") }], "rawModeWarning")
+        var player = fBackend()
+        if (player)
+            player.showRawModeWarningPopup()
         var backend = fUiSettingsBackend()
         if (editConf && backend && typeof backend.confSetBool === "function") {
             backend.confSetBool("tvx.show_raw_mode_warning", false)
@@ -712,7 +729,62 @@ ApplicationWindow {
         }
     }
     function fPauseResumeSync() { topbar.pSyncPaused = !topbar.pSyncPaused }
-    function fOpenScreenTranslateWindow() { fShowNotAvailable(qsTr("Screen translation")) }
+    // The game's screen, translated: the window goes out of the way while the screen is grabbed, then shows
+    // the answer. Shortcuts stay off while it is open.
+    property var pScreenTranslateWindow: null
+    function fOpenScreenTranslateWindow() {
+        var player = fBackend()
+        if (!player) {
+            fShowNotAvailable(qsTr("Screen translation"))
+            return
+        }
+        var ui = fUiSettingsBackend()
+        if (!pScreenTranslateWindow) {
+            var window = fLazyComponent("qrc:/PlrScreenTranslateWindow.qml").createObject(null, { transientParent: root,
+                                                                                   pAspectRatio: player.getAspectedRatio() })
+            if (!window)
+                return
+            pScreenTranslateWindow = window
+            window.x = root.x + (root.width - window.width) / 2
+            window.y = root.y + Math.max(0, (root.height - window.height) / 2)
+            window.retryClicked.connect(function () { root.fOpenScreenTranslateWindow() })
+            window.closing.connect(function () {
+                if (root.pScreenTranslateWindow === window)
+                    root.pScreenTranslateWindow = null
+                var settings = root.fUiSettingsBackend()
+                if (settings)
+                    settings.pIsShortcutsEnabled = true
+                Qt.callLater(function () { try { window.destroy() } catch (e) {} })
+            })
+        }
+        if (ui)
+            ui.pIsShortcutsEnabled = false
+        pScreenTranslateWindow.pWaiting = true
+        if (pScreenTranslateWindow.visible) {
+            pScreenTranslateWindow.hide()
+            screenTranslateGrab.restart()
+            return
+        }
+        fGrabForTranslation()
+    }
+    function fGrabForTranslation() {
+        var window = pScreenTranslateWindow
+        var player = fBackend()
+        if (!window || !player)
+            return
+        player.getTranslatedImage()
+        if (pScreenTranslateWindow === window) {
+            window.show()
+            window.raise()
+            window.requestActivate()
+        }
+    }
+    // The hidden window must be off the screen before the grab.
+    Timer {
+        id: screenTranslateGrab
+        interval: 150
+        onTriggered: root.fGrabForTranslation()
+    }
     // The store's page in the in-player browser (the store's home for an empty or non-web link).
     function fOpenTarvixStoreWindow(url) {
         var player = fBackend()
@@ -990,7 +1062,9 @@ ApplicationWindow {
             chat.fAppendChat(sender, eventValue)
     }
     function fTranslatedImageResponse(ok) {
-        if (!ok)
+        if (pScreenTranslateWindow)
+            pScreenTranslateWindow.fOnResponse(ok)
+        else if (!ok)
             fShowToast(qsTr("The screen could not be translated"))
     }
     // The native side holds the instances' charger-warning lock while this decides and shows:
@@ -1348,6 +1422,7 @@ ApplicationWindow {
         onMinimizeClicked: root.fMinimize()
         pMiniPlayer: root.pMiniPlayer
         pPinnedToTop: root.pPinnedToTop
+        pRawMode: root.pRawMode
         onMaximizeClicked: root.fToggleMaximized()
         onMiniPlayerClicked: root.fToggleMiniPlayer()
         onPinClicked: root.fSetPinToTop(!root.pPinnedToTop, true)

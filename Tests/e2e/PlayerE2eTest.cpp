@@ -895,8 +895,26 @@ TEST_F(PlayerE2e, TheGuestAnswersScreenshotVolumeAndInstalls) {
         const std::vector<Window> all = stacking(d);
         return std::count_if(all.begin(), all.end(), [&](Window w) { return isMapped(d, w); });
     };
-    const auto before = mappedWindows();
     typeKeys(d, {XK_Control_L, XK_Shift_L}, XK_S);
+    // The first screenshot asks where screenshots go: its accent button keeps the default folder.
+    Window where = 0;
+    ASSERT_TRUE(waitUntil([&] {
+        return (where = tvxtest::findWindowByTitle(d, DefaultRootWindow(d), "Where should screenshots go?")) != 0 &&
+               isMapped(d, where);
+    })) << install_.log();
+    std::this_thread::sleep_for(500ms);
+    const Rect prompt = rectOf(d, where);
+    const std::vector<uint8_t> pixels = grab(d, where, prompt.w, prompt.h, "player_screenshot_folder_prompt.png");
+    int x0 = prompt.w, x1 = -1, y0 = prompt.h, y1 = -1;
+    for (int y = prompt.h / 2; y < prompt.h; ++y)
+        for (int x = 0; x < prompt.w; ++x) {
+            const uint8_t* c = &pixels[(static_cast<size_t>(y) * prompt.w + x) * 4];
+            if (std::abs(c[0] - 0x1A) < 8 && std::abs(c[1] - 0x90) < 8 && std::abs(c[2] - 0xFF) < 8)
+                x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+        }
+    ASSERT_GT(x1, x0) << "the prompt's accent button";
+    const auto before = mappedWindows() - 1;  // the prompt goes
+    clickAt(d, where, (x0 + x1) / 2, (y0 + y1) / 2);
     const std::string media = p.home() + "/Pictures/Tarvix";
     auto pngs = [&] {
         std::vector<std::string> found;
@@ -908,7 +926,8 @@ TEST_F(PlayerE2e, TheGuestAnswersScreenshotVolumeAndInstalls) {
     ASSERT_TRUE(waitUntil([&] { return pngs().size() == 1; })) << install_.log();
     const QImage shot(QString::fromStdString(pngs()[0]));
     EXPECT_EQ(shot.size(), QSize(kFbWidth, kFbHeight)) << "the guest's display";
-    EXPECT_TRUE(waitUntil([&] { return mappedWindows() > before; }, 3s)) << "the pop-up beside the media button";
+    EXPECT_TRUE(waitUntil([&] { return !isMapped(d, where) && mappedWindows() > before; }, 3s))
+        << "the pop-up beside the media button (windows " << mappedWindows() << ", before " << before << ")";
     std::this_thread::sleep_for(300ms);
     grabScreen(d, "player_screenshot_saved.png");
     EXPECT_THAT(install_.log(), testing::Not(testing::HasSubstr("no answer of the guest")));

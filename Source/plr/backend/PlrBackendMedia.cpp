@@ -252,7 +252,11 @@ void PlrBackend::getTranslatedImage() {
             plrBackendPost([] { answerTranslation(false); });
             return;
         }
-        cldTranslateImage(jpeg, plrOnTranslatedImage);
+        // A request that never left gets no reply: answered here, or the window would wait for ever.
+        if (const int err = cldTranslateImage(jpeg, plrOnTranslatedImage); err != 0) {
+            XLOGE(kLogModule, "%s: the request was not sent: %d", "getTranslatedImage", err);
+            plrBackendPost([] { answerTranslation(false); });
+        }
     });
     if (!started) answerTranslation(false);
 }

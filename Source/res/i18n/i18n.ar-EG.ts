@@ -1470,6 +1470,26 @@
             <source>Close the browser</source>
             <translation>إغلاق المتصفح</translation>
         </message>
+        <message>
+            <source>Downloading %1…</source>
+            <translation>جارٍ تنزيل %1…</translation>
+        </message>
+        <message>
+            <source>%1 downloaded</source>
+            <translation>تم تنزيل %1</translation>
+        </message>
+        <message>
+            <source>%1 was not downloaded: %2</source>
+            <translation>لم يتم تنزيل %1: %2</translation>
+        </message>
+        <message>
+            <source>Open folder</source>
+            <translation>فتح المجلد</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>إغلاق</translation>
+        </message>
     </context>
     <context>
         <name>PlrChat</name>
@@ -1630,6 +1650,13 @@
         <message>
             <source>Cancel</source>
             <translation>إلغاء</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrFullScreenPopup</name>
+        <message>
+            <source>Always launch this app in full screen</source>
+            <translation>تشغيل هذا التطبيق دائمًا بملء الشاشة</translation>
         </message>
     </context>
     <context>
@@ -2006,6 +2033,45 @@
         </message>
     </context>
     <context>
+        <name>PlrScreenTranslateWindow</name>
+        <message>
+            <source>Screen translation</source>
+            <translation>ترجمة الشاشة</translation>
+        </message>
+        <message>
+            <source>The screen could not be translated</source>
+            <translation>تعذّرت ترجمة الشاشة</translation>
+        </message>
+        <message>
+            <source>Check your internet connection and try again.</source>
+            <translation>تحقق من اتصالك بالإنترنت وحاول مرة أخرى.</translation>
+        </message>
+        <message>
+            <source>Try again</source>
+            <translation>إعادة المحاولة</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>إغلاق</translation>
+        </message>
+        <message>
+            <source>Translating the screen…</source>
+            <translation>جارٍ ترجمة الشاشة…</translation>
+        </message>
+        <message>
+            <source>No translation yet</source>
+            <translation>لا توجد ترجمة بعد</translation>
+        </message>
+        <message>
+            <source>Translated by the cloud: texts may differ from the game's own.</source>
+            <translation>ترجمة عبر السحابة: قد تختلف النصوص عن نصوص اللعبة.</translation>
+        </message>
+        <message>
+            <source>Translate again</source>
+            <translation>ترجمة مرة أخرى</translation>
+        </message>
+    </context>
+    <context>
         <name>PlrSettingsWindow</name>
         <message>
             <source>Performance</source>
@@ -2329,6 +2395,30 @@
             <source>Game orientation</source>
             <translation>اتجاه اللعبة</translation>
         </message>
+        <message>
+            <source>Where should screenshots go?</source>
+            <translation>أين تريد حفظ لقطات الشاشة؟</translation>
+        </message>
+        <message>
+            <source>Screenshots are saved in %1. Keep this folder or choose another one.</source>
+            <translation>تُحفظ لقطات الشاشة في %1. احتفظ بهذا المجلد أو اختر مجلدًا آخر.</translation>
+        </message>
+        <message>
+            <source>Use current</source>
+            <translation>استخدام الحالي</translation>
+        </message>
+        <message>
+            <source>Choose folder</source>
+            <translation>اختيار مجلد</translation>
+        </message>
+        <message>
+            <source>Screenshots cannot be saved in this folder. Choose another one.</source>
+            <translation>لا يمكن حفظ لقطات الشاشة في هذا المجلد. اختر مجلدًا آخر.</translation>
+        </message>
+        <message>
+            <source>Choose the screenshots folder</source>
+            <translation>اختيار مجلد لقطات الشاشة</translation>
+        </message>
     </context>
     <context>
         <name>PlrStreamNameWindow</name>
@@ -2519,6 +2609,26 @@
             <source>Stop syncing</source>
             <translation>إيقاف المزامنة</translation>
         </message>
+        <message>
+            <source>How was %1?</source>
+            <translation>ما رأيك في %1؟</translation>
+        </message>
+        <message>
+            <source>A minute of your time helps us make it play better.</source>
+            <translation>دقيقة من وقتك تساعدنا على تحسين تجربة اللعب.</translation>
+        </message>
+        <message>
+            <source>Share feedback</source>
+            <translation>مشاركة الملاحظات</translation>
+        </message>
+        <message>
+            <source>Not now</source>
+            <translation>ليس الآن</translation>
+        </message>
+        <message>
+            <source>Performance warning</source>
+            <translation>تحذير بشأن الأداء</translation>
+        </message>
     </context>
     <context>
         <name>PlrUserDataSetting</name>
@@ -2565,6 +2675,42 @@
         <message>
             <source>Back up</source>
             <translation>نسخ احتياطي</translation>
+        </message>
+        <message>
+            <source>Not enough disk space</source>
+            <translation>لا توجد مساحة كافية على القرص</translation>
+        </message>
+        <message>
+            <source>The disk format check needs %1 GB free on %2. Free up some space and try again.</source>
+            <translation>يحتاج فحص تنسيق القرص إلى %1 غيغابايت فارغة على %2. حرّر بعض المساحة وحاول مرة أخرى.</translation>
+        </message>
+        <message>
+            <source>Okay</source>
+            <translation>حسنًا</translation>
+        </message>
+        <message>
+            <source>Disk format check</source>
+            <translation>فحص تنسيق القرص</translation>
+        </message>
+        <message>
+            <source>Your instances' disks move to the current format, which needs about %1 GB on %2. The instances close while it runs.</source>
+            <translation>تنتقل أقراص النسخ إلى التنسيق الحالي، وهذا يتطلب نحو %1 غيغابايت على %2. تُغلق النسخ أثناء التشغيل.</translation>
+        </message>
+        <message>
+            <source>Start</source>
+            <translation>بدء</translation>
+        </message>
+        <message>
+            <source>Later</source>
+            <translation>لاحقًا</translation>
+        </message>
+        <message>
+            <source>Moves the instances' disks to the current format: needs %1 GB free on %2.</source>
+            <translation>ينقل أقراص النسخ إلى التنسيق الحالي: يحتاج إلى %1 غيغابايت فارغة على %2.</translation>
+        </message>
+        <message>
+            <source>Check format</source>
+            <translation>فحص التنسيق</translation>
         </message>
     </context>
     <context>
@@ -3571,14 +3717,6 @@
         <message>
             <source>Gamepad detected. Its controls are ready to use</source>
             <translation>تم اكتشاف ذراع تحكم. عناصر التحكم الخاصة به جاهزة للاستخدام</translation>
-        </message>
-        <message>
-            <source>Raw mode is on</source>
-            <translation>الوضع الخام قيد التشغيل</translation>
-        </message>
-        <message>
-            <source>The engine runs without hardware virtualization, so games may run slowly. Turn on virtualization in your computer's firmware settings for the best performance.</source>
-            <translation>يعمل المحرّك دون المحاكاة الافتراضية بالعتاد، لذا قد تعمل الألعاب ببطء. فعّل المحاكاة الافتراضية في إعدادات البرنامج الثابت للكمبيوتر للحصول على أفضل أداء.</translation>
         </message>
         <message>
             <source>Ok</source>

@@ -1470,6 +1470,26 @@
             <source>Close the browser</source>
             <translation>Browser schließen</translation>
         </message>
+        <message>
+            <source>Downloading %1…</source>
+            <translation>%1 wird heruntergeladen…</translation>
+        </message>
+        <message>
+            <source>%1 downloaded</source>
+            <translation>%1 heruntergeladen</translation>
+        </message>
+        <message>
+            <source>%1 was not downloaded: %2</source>
+            <translation>%1 wurde nicht heruntergeladen: %2</translation>
+        </message>
+        <message>
+            <source>Open folder</source>
+            <translation>Ordner öffnen</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Schließen</translation>
+        </message>
     </context>
     <context>
         <name>PlrChat</name>
@@ -1630,6 +1650,13 @@
         <message>
             <source>Cancel</source>
             <translation>Abbrechen</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrFullScreenPopup</name>
+        <message>
+            <source>Always launch this app in full screen</source>
+            <translation>Diese App immer im Vollbild starten</translation>
         </message>
     </context>
     <context>
@@ -2006,6 +2033,45 @@
         </message>
     </context>
     <context>
+        <name>PlrScreenTranslateWindow</name>
+        <message>
+            <source>Screen translation</source>
+            <translation>Die Bildschirmübersetzung</translation>
+        </message>
+        <message>
+            <source>The screen could not be translated</source>
+            <translation>Der Bildschirm konnte nicht übersetzt werden</translation>
+        </message>
+        <message>
+            <source>Check your internet connection and try again.</source>
+            <translation>Prüfen Sie Ihre Internetverbindung und versuchen Sie es erneut.</translation>
+        </message>
+        <message>
+            <source>Try again</source>
+            <translation>Erneut versuchen</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Schließen</translation>
+        </message>
+        <message>
+            <source>Translating the screen…</source>
+            <translation>Bildschirm wird übersetzt…</translation>
+        </message>
+        <message>
+            <source>No translation yet</source>
+            <translation>Noch keine Übersetzung</translation>
+        </message>
+        <message>
+            <source>Translated by the cloud: texts may differ from the game's own.</source>
+            <translation>Von der Cloud übersetzt: Texte können von denen des Spiels abweichen.</translation>
+        </message>
+        <message>
+            <source>Translate again</source>
+            <translation>Erneut übersetzen</translation>
+        </message>
+    </context>
+    <context>
         <name>PlrSettingsWindow</name>
         <message>
             <source>Performance</source>
@@ -2329,6 +2395,30 @@
             <source>Game orientation</source>
             <translation>Ausrichtung des Spiels</translation>
         </message>
+        <message>
+            <source>Where should screenshots go?</source>
+            <translation>Wo sollen Screenshots gespeichert werden?</translation>
+        </message>
+        <message>
+            <source>Screenshots are saved in %1. Keep this folder or choose another one.</source>
+            <translation>Screenshots werden in %1 gespeichert. Behalten Sie diesen Ordner oder wählen Sie einen anderen.</translation>
+        </message>
+        <message>
+            <source>Use current</source>
+            <translation>Aktuellen verwenden</translation>
+        </message>
+        <message>
+            <source>Choose folder</source>
+            <translation>Ordner wählen</translation>
+        </message>
+        <message>
+            <source>Screenshots cannot be saved in this folder. Choose another one.</source>
+            <translation>In diesem Ordner können keine Screenshots gespeichert werden. Wählen Sie einen anderen.</translation>
+        </message>
+        <message>
+            <source>Choose the screenshots folder</source>
+            <translation>Ordner für Screenshots wählen</translation>
+        </message>
     </context>
     <context>
         <name>PlrStreamNameWindow</name>
@@ -2519,6 +2609,26 @@
             <source>Stop syncing</source>
             <translation>Synchronisierung stoppen</translation>
         </message>
+        <message>
+            <source>How was %1?</source>
+            <translation>Wie war %1?</translation>
+        </message>
+        <message>
+            <source>A minute of your time helps us make it play better.</source>
+            <translation>Eine Minute Ihrer Zeit hilft uns, es besser laufen zu lassen.</translation>
+        </message>
+        <message>
+            <source>Share feedback</source>
+            <translation>Feedback geben</translation>
+        </message>
+        <message>
+            <source>Not now</source>
+            <translation>Nicht jetzt</translation>
+        </message>
+        <message>
+            <source>Performance warning</source>
+            <translation>Leistungswarnung</translation>
+        </message>
     </context>
     <context>
         <name>PlrUserDataSetting</name>
@@ -2565,6 +2675,42 @@
         <message>
             <source>Back up</source>
             <translation>Sichern</translation>
+        </message>
+        <message>
+            <source>Not enough disk space</source>
+            <translation>Nicht genug Speicherplatz</translation>
+        </message>
+        <message>
+            <source>The disk format check needs %1 GB free on %2. Free up some space and try again.</source>
+            <translation>Die Prüfung des Datenträgerformats braucht %1 GB freien Speicher auf %2. Geben Sie Speicher frei und versuchen Sie es erneut.</translation>
+        </message>
+        <message>
+            <source>Okay</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Disk format check</source>
+            <translation>Datenträgerformat prüfen</translation>
+        </message>
+        <message>
+            <source>Your instances' disks move to the current format, which needs about %1 GB on %2. The instances close while it runs.</source>
+            <translation>Die Datenträger Ihrer Instanzen werden in das aktuelle Format überführt; dafür werden etwa %1 GB auf %2 benötigt. Die Instanzen werden währenddessen geschlossen.</translation>
+        </message>
+        <message>
+            <source>Start</source>
+            <translation>Starten</translation>
+        </message>
+        <message>
+            <source>Later</source>
+            <translation>Später</translation>
+        </message>
+        <message>
+            <source>Moves the instances' disks to the current format: needs %1 GB free on %2.</source>
+            <translation>Überführt die Datenträger der Instanzen in das aktuelle Format: braucht %1 GB frei auf %2.</translation>
+        </message>
+        <message>
+            <source>Check format</source>
+            <translation>Format prüfen</translation>
         </message>
     </context>
     <context>
@@ -3571,14 +3717,6 @@
         <message>
             <source>Gamepad detected. Its controls are ready to use</source>
             <translation>Gamepad erkannt. Seine Steuerung ist einsatzbereit</translation>
-        </message>
-        <message>
-            <source>Raw mode is on</source>
-            <translation>Raw-Modus ist aktiv</translation>
-        </message>
-        <message>
-            <source>The engine runs without hardware virtualization, so games may run slowly. Turn on virtualization in your computer's firmware settings for the best performance.</source>
-            <translation>Die Engine läuft ohne Hardwarevirtualisierung, daher können Spiele langsam laufen. Aktivieren Sie die Virtualisierung in den Firmware-Einstellungen Ihres Computers, um die beste Leistung zu erhalten.</translation>
         </message>
         <message>
             <source>Ok</source>

@@ -1470,6 +1470,26 @@
             <source>Close the browser</source>
             <translation>Close the browser</translation>
         </message>
+        <message>
+            <source>Downloading %1…</source>
+            <translation>Downloading %1…</translation>
+        </message>
+        <message>
+            <source>%1 downloaded</source>
+            <translation>%1 downloaded</translation>
+        </message>
+        <message>
+            <source>%1 was not downloaded: %2</source>
+            <translation>%1 was not downloaded: %2</translation>
+        </message>
+        <message>
+            <source>Open folder</source>
+            <translation>Open folder</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Close</translation>
+        </message>
     </context>
     <context>
         <name>PlrChat</name>
@@ -1630,6 +1650,13 @@
         <message>
             <source>Cancel</source>
             <translation>Cancel</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrFullScreenPopup</name>
+        <message>
+            <source>Always launch this app in full screen</source>
+            <translation>Always launch this app in full screen</translation>
         </message>
     </context>
     <context>
@@ -2006,6 +2033,45 @@
         </message>
     </context>
     <context>
+        <name>PlrScreenTranslateWindow</name>
+        <message>
+            <source>Screen translation</source>
+            <translation>Screen translation</translation>
+        </message>
+        <message>
+            <source>The screen could not be translated</source>
+            <translation>The screen could not be translated</translation>
+        </message>
+        <message>
+            <source>Check your internet connection and try again.</source>
+            <translation>Check your internet connection and try again.</translation>
+        </message>
+        <message>
+            <source>Try again</source>
+            <translation>Try again</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Close</translation>
+        </message>
+        <message>
+            <source>Translating the screen…</source>
+            <translation>Translating the screen…</translation>
+        </message>
+        <message>
+            <source>No translation yet</source>
+            <translation>No translation yet</translation>
+        </message>
+        <message>
+            <source>Translated by the cloud: texts may differ from the game's own.</source>
+            <translation>Translated by the cloud: texts may differ from the game's own.</translation>
+        </message>
+        <message>
+            <source>Translate again</source>
+            <translation>Translate again</translation>
+        </message>
+    </context>
+    <context>
         <name>PlrSettingsWindow</name>
         <message>
             <source>Performance</source>
@@ -2329,6 +2395,30 @@
             <source>Game orientation</source>
             <translation>Game orientation</translation>
         </message>
+        <message>
+            <source>Where should screenshots go?</source>
+            <translation>Where should screenshots go?</translation>
+        </message>
+        <message>
+            <source>Screenshots are saved in %1. Keep this folder or choose another one.</source>
+            <translation>Screenshots are saved in %1. Keep this folder or choose another one.</translation>
+        </message>
+        <message>
+            <source>Use current</source>
+            <translation>Use current</translation>
+        </message>
+        <message>
+            <source>Choose folder</source>
+            <translation>Choose folder</translation>
+        </message>
+        <message>
+            <source>Screenshots cannot be saved in this folder. Choose another one.</source>
+            <translation>Screenshots cannot be saved in this folder. Choose another one.</translation>
+        </message>
+        <message>
+            <source>Choose the screenshots folder</source>
+            <translation>Choose the screenshots folder</translation>
+        </message>
     </context>
     <context>
         <name>PlrStreamNameWindow</name>
@@ -2519,6 +2609,26 @@
             <source>Stop syncing</source>
             <translation>Stop syncing</translation>
         </message>
+        <message>
+            <source>How was %1?</source>
+            <translation>How was %1?</translation>
+        </message>
+        <message>
+            <source>A minute of your time helps us make it play better.</source>
+            <translation>A minute of your time helps us make it play better.</translation>
+        </message>
+        <message>
+            <source>Share feedback</source>
+            <translation>Share feedback</translation>
+        </message>
+        <message>
+            <source>Not now</source>
+            <translation>Not now</translation>
+        </message>
+        <message>
+            <source>Performance warning</source>
+            <translation>Performance warning</translation>
+        </message>
     </context>
     <context>
         <name>PlrUserDataSetting</name>
@@ -2565,6 +2675,42 @@
         <message>
             <source>Back up</source>
             <translation>Back up</translation>
+        </message>
+        <message>
+            <source>Not enough disk space</source>
+            <translation>Not enough disk space</translation>
+        </message>
+        <message>
+            <source>The disk format check needs %1 GB free on %2. Free up some space and try again.</source>
+            <translation>The disk format check needs %1 GB free on %2. Free up some space and try again.</translation>
+        </message>
+        <message>
+            <source>Okay</source>
+            <translation>Okay</translation>
+        </message>
+        <message>
+            <source>Disk format check</source>
+            <translation>Disk format check</translation>
+        </message>
+        <message>
+            <source>Your instances' disks move to the current format, which needs about %1 GB on %2. The instances close while it runs.</source>
+            <translation>Your instances' disks move to the current format, which needs about %1 GB on %2. The instances close while it runs.</translation>
+        </message>
+        <message>
+            <source>Start</source>
+            <translation>Start</translation>
+        </message>
+        <message>
+            <source>Later</source>
+            <translation>Later</translation>
+        </message>
+        <message>
+            <source>Moves the instances' disks to the current format: needs %1 GB free on %2.</source>
+            <translation>Moves the instances' disks to the current format: needs %1 GB free on %2.</translation>
+        </message>
+        <message>
+            <source>Check format</source>
+            <translation>Check format</translation>
         </message>
     </context>
     <context>
@@ -3571,14 +3717,6 @@
         <message>
             <source>Gamepad detected. Its controls are ready to use</source>
             <translation>Gamepad detected. Its controls are ready to use</translation>
-        </message>
-        <message>
-            <source>Raw mode is on</source>
-            <translation>Raw mode is on</translation>
-        </message>
-        <message>
-            <source>The engine runs without hardware virtualization, so games may run slowly. Turn on virtualization in your computer's firmware settings for the best performance.</source>
-            <translation>The engine runs without hardware virtualization, so games may run slowly. Turn on virtualization in your computer's firmware settings for the best performance.</translation>
         </message>
         <message>
             <source>Ok</source>

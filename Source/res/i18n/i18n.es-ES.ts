@@ -1470,6 +1470,26 @@
             <source>Close the browser</source>
             <translation>Cerrar el navegador</translation>
         </message>
+        <message>
+            <source>Downloading %1…</source>
+            <translation>Descargando %1…</translation>
+        </message>
+        <message>
+            <source>%1 downloaded</source>
+            <translation>%1 descargado</translation>
+        </message>
+        <message>
+            <source>%1 was not downloaded: %2</source>
+            <translation>No se ha descargado %1: %2</translation>
+        </message>
+        <message>
+            <source>Open folder</source>
+            <translation>Abrir carpeta</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Cerrar</translation>
+        </message>
     </context>
     <context>
         <name>PlrChat</name>
@@ -1630,6 +1650,13 @@
         <message>
             <source>Cancel</source>
             <translation>Cancelar</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrFullScreenPopup</name>
+        <message>
+            <source>Always launch this app in full screen</source>
+            <translation>Abrir siempre esta aplicación en pantalla completa</translation>
         </message>
     </context>
     <context>
@@ -2006,6 +2033,45 @@
         </message>
     </context>
     <context>
+        <name>PlrScreenTranslateWindow</name>
+        <message>
+            <source>Screen translation</source>
+            <translation>La traducción de pantalla</translation>
+        </message>
+        <message>
+            <source>The screen could not be translated</source>
+            <translation>No se ha podido traducir la pantalla</translation>
+        </message>
+        <message>
+            <source>Check your internet connection and try again.</source>
+            <translation>Comprueba tu conexión a Internet e inténtalo de nuevo.</translation>
+        </message>
+        <message>
+            <source>Try again</source>
+            <translation>Reintentar</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Cerrar</translation>
+        </message>
+        <message>
+            <source>Translating the screen…</source>
+            <translation>Traduciendo la pantalla…</translation>
+        </message>
+        <message>
+            <source>No translation yet</source>
+            <translation>Aún no hay traducción</translation>
+        </message>
+        <message>
+            <source>Translated by the cloud: texts may differ from the game's own.</source>
+            <translation>Traducido en la nube: los textos pueden diferir de los del juego.</translation>
+        </message>
+        <message>
+            <source>Translate again</source>
+            <translation>Traducir de nuevo</translation>
+        </message>
+    </context>
+    <context>
         <name>PlrSettingsWindow</name>
         <message>
             <source>Performance</source>
@@ -2329,6 +2395,30 @@
             <source>Game orientation</source>
             <translation>Orientación del juego</translation>
         </message>
+        <message>
+            <source>Where should screenshots go?</source>
+            <translation>¿Dónde se guardan las capturas de pantalla?</translation>
+        </message>
+        <message>
+            <source>Screenshots are saved in %1. Keep this folder or choose another one.</source>
+            <translation>Las capturas de pantalla se guardan en %1. Mantén esta carpeta o elige otra.</translation>
+        </message>
+        <message>
+            <source>Use current</source>
+            <translation>Usar la actual</translation>
+        </message>
+        <message>
+            <source>Choose folder</source>
+            <translation>Elegir carpeta</translation>
+        </message>
+        <message>
+            <source>Screenshots cannot be saved in this folder. Choose another one.</source>
+            <translation>No se pueden guardar capturas de pantalla en esta carpeta. Elige otra.</translation>
+        </message>
+        <message>
+            <source>Choose the screenshots folder</source>
+            <translation>Elegir la carpeta de capturas de pantalla</translation>
+        </message>
     </context>
     <context>
         <name>PlrStreamNameWindow</name>
@@ -2519,6 +2609,26 @@
             <source>Stop syncing</source>
             <translation>Detener sincronización</translation>
         </message>
+        <message>
+            <source>How was %1?</source>
+            <translation>¿Qué tal %1?</translation>
+        </message>
+        <message>
+            <source>A minute of your time helps us make it play better.</source>
+            <translation>Un minuto de tu tiempo nos ayuda a que funcione mejor.</translation>
+        </message>
+        <message>
+            <source>Share feedback</source>
+            <translation>Enviar comentarios</translation>
+        </message>
+        <message>
+            <source>Not now</source>
+            <translation>Ahora no</translation>
+        </message>
+        <message>
+            <source>Performance warning</source>
+            <translation>Advertencia de rendimiento</translation>
+        </message>
     </context>
     <context>
         <name>PlrUserDataSetting</name>
@@ -2565,6 +2675,42 @@
         <message>
             <source>Back up</source>
             <translation>Hacer copia de seguridad</translation>
+        </message>
+        <message>
+            <source>Not enough disk space</source>
+            <translation>No hay suficiente espacio en disco</translation>
+        </message>
+        <message>
+            <source>The disk format check needs %1 GB free on %2. Free up some space and try again.</source>
+            <translation>La comprobación del formato del disco necesita %1 GB libres en %2. Libera espacio e inténtalo de nuevo.</translation>
+        </message>
+        <message>
+            <source>Okay</source>
+            <translation>Aceptar</translation>
+        </message>
+        <message>
+            <source>Disk format check</source>
+            <translation>Comprobación del formato del disco</translation>
+        </message>
+        <message>
+            <source>Your instances' disks move to the current format, which needs about %1 GB on %2. The instances close while it runs.</source>
+            <translation>Los discos de tus instancias pasan al formato actual, lo que necesita unos %1 GB en %2. Las instancias se cierran mientras tanto.</translation>
+        </message>
+        <message>
+            <source>Start</source>
+            <translation>Iniciar</translation>
+        </message>
+        <message>
+            <source>Later</source>
+            <translation>Más tarde</translation>
+        </message>
+        <message>
+            <source>Moves the instances' disks to the current format: needs %1 GB free on %2.</source>
+            <translation>Pasa los discos de las instancias al formato actual: necesita %1 GB libres en %2.</translation>
+        </message>
+        <message>
+            <source>Check format</source>
+            <translation>Comprobar formato</translation>
         </message>
     </context>
     <context>
@@ -3571,14 +3717,6 @@
         <message>
             <source>Gamepad detected. Its controls are ready to use</source>
             <translation>Mando detectado. Sus controles están listos para usarse</translation>
-        </message>
-        <message>
-            <source>Raw mode is on</source>
-            <translation>El modo sin procesar está activado</translation>
-        </message>
-        <message>
-            <source>The engine runs without hardware virtualization, so games may run slowly. Turn on virtualization in your computer's firmware settings for the best performance.</source>
-            <translation>El motor funciona sin virtualización por hardware, así que los juegos pueden ir lentos. Activa la virtualización en la configuración del firmware del equipo para obtener el mejor rendimiento.</translation>
         </message>
         <message>
             <source>Ok</source>

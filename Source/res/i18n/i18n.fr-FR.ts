@@ -1470,6 +1470,26 @@
             <source>Close the browser</source>
             <translation>Fermer le navigateur</translation>
         </message>
+        <message>
+            <source>Downloading %1…</source>
+            <translation>Téléchargement de %1…</translation>
+        </message>
+        <message>
+            <source>%1 downloaded</source>
+            <translation>%1 téléchargé</translation>
+        </message>
+        <message>
+            <source>%1 was not downloaded: %2</source>
+            <translation>%1 n'a pas été téléchargé : %2</translation>
+        </message>
+        <message>
+            <source>Open folder</source>
+            <translation>Ouvrir le dossier</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Fermer</translation>
+        </message>
     </context>
     <context>
         <name>PlrChat</name>
@@ -1630,6 +1650,13 @@
         <message>
             <source>Cancel</source>
             <translation>Annuler</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrFullScreenPopup</name>
+        <message>
+            <source>Always launch this app in full screen</source>
+            <translation>Toujours lancer cette application en plein écran</translation>
         </message>
     </context>
     <context>
@@ -2006,6 +2033,45 @@
         </message>
     </context>
     <context>
+        <name>PlrScreenTranslateWindow</name>
+        <message>
+            <source>Screen translation</source>
+            <translation>La traduction de l'écran</translation>
+        </message>
+        <message>
+            <source>The screen could not be translated</source>
+            <translation>L'écran n'a pas pu être traduit</translation>
+        </message>
+        <message>
+            <source>Check your internet connection and try again.</source>
+            <translation>Vérifiez votre connexion Internet et réessayez.</translation>
+        </message>
+        <message>
+            <source>Try again</source>
+            <translation>Réessayer</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Fermer</translation>
+        </message>
+        <message>
+            <source>Translating the screen…</source>
+            <translation>Traduction de l'écran…</translation>
+        </message>
+        <message>
+            <source>No translation yet</source>
+            <translation>Pas encore de traduction</translation>
+        </message>
+        <message>
+            <source>Translated by the cloud: texts may differ from the game's own.</source>
+            <translation>Traduit par le cloud : les textes peuvent différer de ceux du jeu.</translation>
+        </message>
+        <message>
+            <source>Translate again</source>
+            <translation>Traduire à nouveau</translation>
+        </message>
+    </context>
+    <context>
         <name>PlrSettingsWindow</name>
         <message>
             <source>Performance</source>
@@ -2329,6 +2395,30 @@
             <source>Game orientation</source>
             <translation>Orientation du jeu</translation>
         </message>
+        <message>
+            <source>Where should screenshots go?</source>
+            <translation>Où enregistrer les captures d'écran ?</translation>
+        </message>
+        <message>
+            <source>Screenshots are saved in %1. Keep this folder or choose another one.</source>
+            <translation>Les captures d'écran sont enregistrées dans %1. Gardez ce dossier ou choisissez-en un autre.</translation>
+        </message>
+        <message>
+            <source>Use current</source>
+            <translation>Utiliser l'actuel</translation>
+        </message>
+        <message>
+            <source>Choose folder</source>
+            <translation>Choisir un dossier</translation>
+        </message>
+        <message>
+            <source>Screenshots cannot be saved in this folder. Choose another one.</source>
+            <translation>Impossible d'enregistrer des captures d'écran dans ce dossier. Choisissez-en un autre.</translation>
+        </message>
+        <message>
+            <source>Choose the screenshots folder</source>
+            <translation>Choisir le dossier des captures d'écran</translation>
+        </message>
     </context>
     <context>
         <name>PlrStreamNameWindow</name>
@@ -2519,6 +2609,26 @@
             <source>Stop syncing</source>
             <translation>Arrêter la synchronisation</translation>
         </message>
+        <message>
+            <source>How was %1?</source>
+            <translation>Comment était %1 ?</translation>
+        </message>
+        <message>
+            <source>A minute of your time helps us make it play better.</source>
+            <translation>Une minute de votre temps nous aide à l'améliorer.</translation>
+        </message>
+        <message>
+            <source>Share feedback</source>
+            <translation>Donner mon avis</translation>
+        </message>
+        <message>
+            <source>Not now</source>
+            <translation>Pas maintenant</translation>
+        </message>
+        <message>
+            <source>Performance warning</source>
+            <translation>Avertissement de performances</translation>
+        </message>
     </context>
     <context>
         <name>PlrUserDataSetting</name>
@@ -2565,6 +2675,42 @@
         <message>
             <source>Back up</source>
             <translation>Sauvegarder</translation>
+        </message>
+        <message>
+            <source>Not enough disk space</source>
+            <translation>Espace disque insuffisant</translation>
+        </message>
+        <message>
+            <source>The disk format check needs %1 GB free on %2. Free up some space and try again.</source>
+            <translation>La vérification du format du disque nécessite %1 Go libres sur %2. Libérez de l'espace et réessayez.</translation>
+        </message>
+        <message>
+            <source>Okay</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Disk format check</source>
+            <translation>Vérification du format du disque</translation>
+        </message>
+        <message>
+            <source>Your instances' disks move to the current format, which needs about %1 GB on %2. The instances close while it runs.</source>
+            <translation>Les disques de vos instances passent au format actuel, ce qui nécessite environ %1 Go sur %2. Les instances se ferment pendant l'opération.</translation>
+        </message>
+        <message>
+            <source>Start</source>
+            <translation>Démarrer</translation>
+        </message>
+        <message>
+            <source>Later</source>
+            <translation>Plus tard</translation>
+        </message>
+        <message>
+            <source>Moves the instances' disks to the current format: needs %1 GB free on %2.</source>
+            <translation>Fait passer les disques des instances au format actuel : nécessite %1 Go libres sur %2.</translation>
+        </message>
+        <message>
+            <source>Check format</source>
+            <translation>Vérifier le format</translation>
         </message>
     </context>
     <context>
@@ -3571,14 +3717,6 @@
         <message>
             <source>Gamepad detected. Its controls are ready to use</source>
             <translation>Manette détectée. Ses commandes sont prêtes à l'emploi</translation>
-        </message>
-        <message>
-            <source>Raw mode is on</source>
-            <translation>Le mode brut est activé</translation>
-        </message>
-        <message>
-            <source>The engine runs without hardware virtualization, so games may run slowly. Turn on virtualization in your computer's firmware settings for the best performance.</source>
-            <translation>Le moteur fonctionne sans virtualisation matérielle : les jeux peuvent donc être lents. Activez la virtualisation dans les paramètres du micrologiciel de votre ordinateur pour de meilleures performances.</translation>
         </message>
         <message>
             <source>Ok</source>

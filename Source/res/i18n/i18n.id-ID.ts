@@ -1470,6 +1470,26 @@
             <source>Close the browser</source>
             <translation>Tutup browser</translation>
         </message>
+        <message>
+            <source>Downloading %1…</source>
+            <translation>Mengunduh %1…</translation>
+        </message>
+        <message>
+            <source>%1 downloaded</source>
+            <translation>%1 telah diunduh</translation>
+        </message>
+        <message>
+            <source>%1 was not downloaded: %2</source>
+            <translation>%1 tidak diunduh: %2</translation>
+        </message>
+        <message>
+            <source>Open folder</source>
+            <translation>Buka folder</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Tutup</translation>
+        </message>
     </context>
     <context>
         <name>PlrChat</name>
@@ -1630,6 +1650,13 @@
         <message>
             <source>Cancel</source>
             <translation>Batal</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrFullScreenPopup</name>
+        <message>
+            <source>Always launch this app in full screen</source>
+            <translation>Selalu buka aplikasi ini dalam layar penuh</translation>
         </message>
     </context>
     <context>
@@ -2006,6 +2033,45 @@
         </message>
     </context>
     <context>
+        <name>PlrScreenTranslateWindow</name>
+        <message>
+            <source>Screen translation</source>
+            <translation>Terjemahan layar</translation>
+        </message>
+        <message>
+            <source>The screen could not be translated</source>
+            <translation>Layar tidak dapat diterjemahkan</translation>
+        </message>
+        <message>
+            <source>Check your internet connection and try again.</source>
+            <translation>Periksa koneksi internet Anda lalu coba lagi.</translation>
+        </message>
+        <message>
+            <source>Try again</source>
+            <translation>Coba lagi</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Tutup</translation>
+        </message>
+        <message>
+            <source>Translating the screen…</source>
+            <translation>Menerjemahkan layar…</translation>
+        </message>
+        <message>
+            <source>No translation yet</source>
+            <translation>Belum ada terjemahan</translation>
+        </message>
+        <message>
+            <source>Translated by the cloud: texts may differ from the game's own.</source>
+            <translation>Diterjemahkan oleh cloud: teks dapat berbeda dari teks gim.</translation>
+        </message>
+        <message>
+            <source>Translate again</source>
+            <translation>Terjemahkan lagi</translation>
+        </message>
+    </context>
+    <context>
         <name>PlrSettingsWindow</name>
         <message>
             <source>Performance</source>
@@ -2329,6 +2395,30 @@
             <source>Game orientation</source>
             <translation>Orientasi game</translation>
         </message>
+        <message>
+            <source>Where should screenshots go?</source>
+            <translation>Di mana tangkapan layar disimpan?</translation>
+        </message>
+        <message>
+            <source>Screenshots are saved in %1. Keep this folder or choose another one.</source>
+            <translation>Tangkapan layar disimpan di %1. Pertahankan folder ini atau pilih yang lain.</translation>
+        </message>
+        <message>
+            <source>Use current</source>
+            <translation>Gunakan yang sekarang</translation>
+        </message>
+        <message>
+            <source>Choose folder</source>
+            <translation>Pilih folder</translation>
+        </message>
+        <message>
+            <source>Screenshots cannot be saved in this folder. Choose another one.</source>
+            <translation>Tangkapan layar tidak dapat disimpan di folder ini. Pilih folder lain.</translation>
+        </message>
+        <message>
+            <source>Choose the screenshots folder</source>
+            <translation>Pilih folder tangkapan layar</translation>
+        </message>
     </context>
     <context>
         <name>PlrStreamNameWindow</name>
@@ -2519,6 +2609,26 @@
             <source>Stop syncing</source>
             <translation>Hentikan sinkronisasi</translation>
         </message>
+        <message>
+            <source>How was %1?</source>
+            <translation>Bagaimana %1?</translation>
+        </message>
+        <message>
+            <source>A minute of your time helps us make it play better.</source>
+            <translation>Satu menit waktu Anda membantu kami membuatnya berjalan lebih baik.</translation>
+        </message>
+        <message>
+            <source>Share feedback</source>
+            <translation>Bagikan masukan</translation>
+        </message>
+        <message>
+            <source>Not now</source>
+            <translation>Jangan sekarang</translation>
+        </message>
+        <message>
+            <source>Performance warning</source>
+            <translation>Peringatan performa</translation>
+        </message>
     </context>
     <context>
         <name>PlrUserDataSetting</name>
@@ -2565,6 +2675,42 @@
         <message>
             <source>Back up</source>
             <translation>Cadangkan</translation>
+        </message>
+        <message>
+            <source>Not enough disk space</source>
+            <translation>Ruang disk tidak cukup</translation>
+        </message>
+        <message>
+            <source>The disk format check needs %1 GB free on %2. Free up some space and try again.</source>
+            <translation>Pemeriksaan format disk memerlukan ruang kosong %1 GB di %2. Kosongkan ruang lalu coba lagi.</translation>
+        </message>
+        <message>
+            <source>Okay</source>
+            <translation>Oke</translation>
+        </message>
+        <message>
+            <source>Disk format check</source>
+            <translation>Pemeriksaan format disk</translation>
+        </message>
+        <message>
+            <source>Your instances' disks move to the current format, which needs about %1 GB on %2. The instances close while it runs.</source>
+            <translation>Disk instans Anda dipindahkan ke format terbaru, yang memerlukan sekitar %1 GB di %2. Instans ditutup selama proses berjalan.</translation>
+        </message>
+        <message>
+            <source>Start</source>
+            <translation>Mulai</translation>
+        </message>
+        <message>
+            <source>Later</source>
+            <translation>Nanti</translation>
+        </message>
+        <message>
+            <source>Moves the instances' disks to the current format: needs %1 GB free on %2.</source>
+            <translation>Memindahkan disk instans ke format terbaru: memerlukan ruang kosong %1 GB di %2.</translation>
+        </message>
+        <message>
+            <source>Check format</source>
+            <translation>Periksa format</translation>
         </message>
     </context>
     <context>
@@ -3571,14 +3717,6 @@
         <message>
             <source>Gamepad detected. Its controls are ready to use</source>
             <translation>Gamepad terdeteksi. Kontrolnya siap digunakan</translation>
-        </message>
-        <message>
-            <source>Raw mode is on</source>
-            <translation>Mode mentah aktif</translation>
-        </message>
-        <message>
-            <source>The engine runs without hardware virtualization, so games may run slowly. Turn on virtualization in your computer's firmware settings for the best performance.</source>
-            <translation>Mesin berjalan tanpa virtualisasi perangkat keras, sehingga game mungkin berjalan lambat. Aktifkan virtualisasi di pengaturan firmware komputer untuk performa terbaik.</translation>
         </message>
         <message>
             <source>Ok</source>

@@ -1470,6 +1470,26 @@
             <source>Close the browser</source>
             <translation>Chiudi il browser</translation>
         </message>
+        <message>
+            <source>Downloading %1…</source>
+            <translation>Download di %1…</translation>
+        </message>
+        <message>
+            <source>%1 downloaded</source>
+            <translation>%1 scaricato</translation>
+        </message>
+        <message>
+            <source>%1 was not downloaded: %2</source>
+            <translation>%1 non è stato scaricato: %2</translation>
+        </message>
+        <message>
+            <source>Open folder</source>
+            <translation>Apri cartella</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Chiudi</translation>
+        </message>
     </context>
     <context>
         <name>PlrChat</name>
@@ -1630,6 +1650,13 @@
         <message>
             <source>Cancel</source>
             <translation>Annulla</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrFullScreenPopup</name>
+        <message>
+            <source>Always launch this app in full screen</source>
+            <translation>Avvia sempre questa app a schermo intero</translation>
         </message>
     </context>
     <context>
@@ -2006,6 +2033,45 @@
         </message>
     </context>
     <context>
+        <name>PlrScreenTranslateWindow</name>
+        <message>
+            <source>Screen translation</source>
+            <translation>La traduzione dello schermo</translation>
+        </message>
+        <message>
+            <source>The screen could not be translated</source>
+            <translation>Impossibile tradurre lo schermo</translation>
+        </message>
+        <message>
+            <source>Check your internet connection and try again.</source>
+            <translation>Controlla la connessione a Internet e riprova.</translation>
+        </message>
+        <message>
+            <source>Try again</source>
+            <translation>Riprova</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Chiudi</translation>
+        </message>
+        <message>
+            <source>Translating the screen…</source>
+            <translation>Traduzione dello schermo…</translation>
+        </message>
+        <message>
+            <source>No translation yet</source>
+            <translation>Nessuna traduzione per ora</translation>
+        </message>
+        <message>
+            <source>Translated by the cloud: texts may differ from the game's own.</source>
+            <translation>Tradotto dal cloud: i testi possono differire da quelli del gioco.</translation>
+        </message>
+        <message>
+            <source>Translate again</source>
+            <translation>Traduci di nuovo</translation>
+        </message>
+    </context>
+    <context>
         <name>PlrSettingsWindow</name>
         <message>
             <source>Performance</source>
@@ -2329,6 +2395,30 @@
             <source>Game orientation</source>
             <translation>Orientamento del gioco</translation>
         </message>
+        <message>
+            <source>Where should screenshots go?</source>
+            <translation>Dove salvare gli screenshot?</translation>
+        </message>
+        <message>
+            <source>Screenshots are saved in %1. Keep this folder or choose another one.</source>
+            <translation>Gli screenshot vengono salvati in %1. Mantieni questa cartella o scegline un'altra.</translation>
+        </message>
+        <message>
+            <source>Use current</source>
+            <translation>Usa quella attuale</translation>
+        </message>
+        <message>
+            <source>Choose folder</source>
+            <translation>Scegli cartella</translation>
+        </message>
+        <message>
+            <source>Screenshots cannot be saved in this folder. Choose another one.</source>
+            <translation>Impossibile salvare gli screenshot in questa cartella. Scegline un'altra.</translation>
+        </message>
+        <message>
+            <source>Choose the screenshots folder</source>
+            <translation>Scegli la cartella degli screenshot</translation>
+        </message>
     </context>
     <context>
         <name>PlrStreamNameWindow</name>
@@ -2519,6 +2609,26 @@
             <source>Stop syncing</source>
             <translation>Interrompi sincronizzazione</translation>
         </message>
+        <message>
+            <source>How was %1?</source>
+            <translation>Com'era %1?</translation>
+        </message>
+        <message>
+            <source>A minute of your time helps us make it play better.</source>
+            <translation>Un minuto del tuo tempo ci aiuta a farlo funzionare meglio.</translation>
+        </message>
+        <message>
+            <source>Share feedback</source>
+            <translation>Invia feedback</translation>
+        </message>
+        <message>
+            <source>Not now</source>
+            <translation>Non ora</translation>
+        </message>
+        <message>
+            <source>Performance warning</source>
+            <translation>Avviso sulle prestazioni</translation>
+        </message>
     </context>
     <context>
         <name>PlrUserDataSetting</name>
@@ -2565,6 +2675,42 @@
         <message>
             <source>Back up</source>
             <translation>Esegui backup</translation>
+        </message>
+        <message>
+            <source>Not enough disk space</source>
+            <translation>Spazio su disco insufficiente</translation>
+        </message>
+        <message>
+            <source>The disk format check needs %1 GB free on %2. Free up some space and try again.</source>
+            <translation>Il controllo del formato del disco richiede %1 GB liberi su %2. Libera spazio e riprova.</translation>
+        </message>
+        <message>
+            <source>Okay</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Disk format check</source>
+            <translation>Controllo del formato del disco</translation>
+        </message>
+        <message>
+            <source>Your instances' disks move to the current format, which needs about %1 GB on %2. The instances close while it runs.</source>
+            <translation>I dischi delle tue istanze passano al formato attuale, che richiede circa %1 GB su %2. Le istanze si chiudono durante l'operazione.</translation>
+        </message>
+        <message>
+            <source>Start</source>
+            <translation>Avvia</translation>
+        </message>
+        <message>
+            <source>Later</source>
+            <translation>Più tardi</translation>
+        </message>
+        <message>
+            <source>Moves the instances' disks to the current format: needs %1 GB free on %2.</source>
+            <translation>Porta i dischi delle istanze al formato attuale: richiede %1 GB liberi su %2.</translation>
+        </message>
+        <message>
+            <source>Check format</source>
+            <translation>Controlla formato</translation>
         </message>
     </context>
     <context>
@@ -3571,14 +3717,6 @@
         <message>
             <source>Gamepad detected. Its controls are ready to use</source>
             <translation>Gamepad rilevato. I suoi controlli sono pronti all'uso</translation>
-        </message>
-        <message>
-            <source>Raw mode is on</source>
-            <translation>La modalità raw è attiva</translation>
-        </message>
-        <message>
-            <source>The engine runs without hardware virtualization, so games may run slowly. Turn on virtualization in your computer's firmware settings for the best performance.</source>
-            <translation>Il motore funziona senza virtualizzazione hardware, quindi i giochi potrebbero essere lenti. Attiva la virtualizzazione nelle impostazioni del firmware del computer per ottenere le migliori prestazioni.</translation>
         </message>
         <message>
             <source>Ok</source>

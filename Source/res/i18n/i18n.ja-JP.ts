@@ -1470,6 +1470,26 @@
             <source>Close the browser</source>
             <translation>ブラウザーを閉じる</translation>
         </message>
+        <message>
+            <source>Downloading %1…</source>
+            <translation>%1 をダウンロードしています…</translation>
+        </message>
+        <message>
+            <source>%1 downloaded</source>
+            <translation>%1 をダウンロードしました</translation>
+        </message>
+        <message>
+            <source>%1 was not downloaded: %2</source>
+            <translation>%1 をダウンロードできませんでした: %2</translation>
+        </message>
+        <message>
+            <source>Open folder</source>
+            <translation>フォルダーを開く</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>閉じる</translation>
+        </message>
     </context>
     <context>
         <name>PlrChat</name>
@@ -1630,6 +1650,13 @@
         <message>
             <source>Cancel</source>
             <translation>キャンセル</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrFullScreenPopup</name>
+        <message>
+            <source>Always launch this app in full screen</source>
+            <translation>このアプリを常に全画面で起動</translation>
         </message>
     </context>
     <context>
@@ -2006,6 +2033,45 @@
         </message>
     </context>
     <context>
+        <name>PlrScreenTranslateWindow</name>
+        <message>
+            <source>Screen translation</source>
+            <translation>画面翻訳</translation>
+        </message>
+        <message>
+            <source>The screen could not be translated</source>
+            <translation>画面を翻訳できませんでした</translation>
+        </message>
+        <message>
+            <source>Check your internet connection and try again.</source>
+            <translation>インターネット接続を確認して、もう一度お試しください。</translation>
+        </message>
+        <message>
+            <source>Try again</source>
+            <translation>再試行</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>閉じる</translation>
+        </message>
+        <message>
+            <source>Translating the screen…</source>
+            <translation>画面を翻訳しています…</translation>
+        </message>
+        <message>
+            <source>No translation yet</source>
+            <translation>まだ翻訳はありません</translation>
+        </message>
+        <message>
+            <source>Translated by the cloud: texts may differ from the game's own.</source>
+            <translation>クラウドによる翻訳: ゲーム本来のテキストと異なる場合があります。</translation>
+        </message>
+        <message>
+            <source>Translate again</source>
+            <translation>もう一度翻訳</translation>
+        </message>
+    </context>
+    <context>
         <name>PlrSettingsWindow</name>
         <message>
             <source>Performance</source>
@@ -2329,6 +2395,30 @@
             <source>Game orientation</source>
             <translation>ゲームの向き</translation>
         </message>
+        <message>
+            <source>Where should screenshots go?</source>
+            <translation>スクリーンショットの保存先は?</translation>
+        </message>
+        <message>
+            <source>Screenshots are saved in %1. Keep this folder or choose another one.</source>
+            <translation>スクリーンショットは %1 に保存されます。このフォルダーのままにするか、別のフォルダーを選んでください。</translation>
+        </message>
+        <message>
+            <source>Use current</source>
+            <translation>現在のものを使用</translation>
+        </message>
+        <message>
+            <source>Choose folder</source>
+            <translation>フォルダーを選択</translation>
+        </message>
+        <message>
+            <source>Screenshots cannot be saved in this folder. Choose another one.</source>
+            <translation>このフォルダーにはスクリーンショットを保存できません。別のフォルダーを選んでください。</translation>
+        </message>
+        <message>
+            <source>Choose the screenshots folder</source>
+            <translation>スクリーンショットのフォルダーを選択</translation>
+        </message>
     </context>
     <context>
         <name>PlrStreamNameWindow</name>
@@ -2519,6 +2609,26 @@
             <source>Stop syncing</source>
             <translation>同期を停止</translation>
         </message>
+        <message>
+            <source>How was %1?</source>
+            <translation>%1 はいかがでしたか?</translation>
+        </message>
+        <message>
+            <source>A minute of your time helps us make it play better.</source>
+            <translation>1 分だけお時間をいただければ、より快適に遊べるよう改善します。</translation>
+        </message>
+        <message>
+            <source>Share feedback</source>
+            <translation>フィードバックを送る</translation>
+        </message>
+        <message>
+            <source>Not now</source>
+            <translation>今はしない</translation>
+        </message>
+        <message>
+            <source>Performance warning</source>
+            <translation>パフォーマンスに関する警告</translation>
+        </message>
     </context>
     <context>
         <name>PlrUserDataSetting</name>
@@ -2565,6 +2675,42 @@
         <message>
             <source>Back up</source>
             <translation>バックアップ</translation>
+        </message>
+        <message>
+            <source>Not enough disk space</source>
+            <translation>ディスクの空き容量が不足しています</translation>
+        </message>
+        <message>
+            <source>The disk format check needs %1 GB free on %2. Free up some space and try again.</source>
+            <translation>ディスク形式のチェックには %2 に %1 GB の空き容量が必要です。空き容量を増やしてからもう一度お試しください。</translation>
+        </message>
+        <message>
+            <source>Okay</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Disk format check</source>
+            <translation>ディスク形式のチェック</translation>
+        </message>
+        <message>
+            <source>Your instances' disks move to the current format, which needs about %1 GB on %2. The instances close while it runs.</source>
+            <translation>インスタンスのディスクを現在の形式に移行します。%2 に約 %1 GB が必要です。実行中はインスタンスが閉じます。</translation>
+        </message>
+        <message>
+            <source>Start</source>
+            <translation>開始</translation>
+        </message>
+        <message>
+            <source>Later</source>
+            <translation>後で</translation>
+        </message>
+        <message>
+            <source>Moves the instances' disks to the current format: needs %1 GB free on %2.</source>
+            <translation>インスタンスのディスクを現在の形式に移行します: %2 に %1 GB の空きが必要です。</translation>
+        </message>
+        <message>
+            <source>Check format</source>
+            <translation>形式をチェック</translation>
         </message>
     </context>
     <context>
@@ -3571,14 +3717,6 @@
         <message>
             <source>Gamepad detected. Its controls are ready to use</source>
             <translation>ゲームパッドを検出しました。すぐに操作できます</translation>
-        </message>
-        <message>
-            <source>Raw mode is on</source>
-            <translation>Raw モードがオンです</translation>
-        </message>
-        <message>
-            <source>The engine runs without hardware virtualization, so games may run slowly. Turn on virtualization in your computer's firmware settings for the best performance.</source>
-            <translation>エンジンはハードウェア仮想化なしで動作しているため、ゲームの動作が遅くなる場合があります。最高のパフォーマンスを得るには、コンピューターのファームウェア設定で仮想化を有効にしてください。</translation>
         </message>
         <message>
             <source>Ok</source>

@@ -1470,6 +1470,26 @@
             <source>Close the browser</source>
             <translation>브라우저 닫기</translation>
         </message>
+        <message>
+            <source>Downloading %1…</source>
+            <translation>%1 다운로드 중…</translation>
+        </message>
+        <message>
+            <source>%1 downloaded</source>
+            <translation>%1 다운로드 완료</translation>
+        </message>
+        <message>
+            <source>%1 was not downloaded: %2</source>
+            <translation>%1을(를) 다운로드하지 못했습니다: %2</translation>
+        </message>
+        <message>
+            <source>Open folder</source>
+            <translation>폴더 열기</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>닫기</translation>
+        </message>
     </context>
     <context>
         <name>PlrChat</name>
@@ -1630,6 +1650,13 @@
         <message>
             <source>Cancel</source>
             <translation>취소</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrFullScreenPopup</name>
+        <message>
+            <source>Always launch this app in full screen</source>
+            <translation>이 앱을 항상 전체 화면으로 실행</translation>
         </message>
     </context>
     <context>
@@ -2006,6 +2033,45 @@
         </message>
     </context>
     <context>
+        <name>PlrScreenTranslateWindow</name>
+        <message>
+            <source>Screen translation</source>
+            <translation>화면 번역</translation>
+        </message>
+        <message>
+            <source>The screen could not be translated</source>
+            <translation>화면을 번역할 수 없습니다</translation>
+        </message>
+        <message>
+            <source>Check your internet connection and try again.</source>
+            <translation>인터넷 연결을 확인한 후 다시 시도하세요.</translation>
+        </message>
+        <message>
+            <source>Try again</source>
+            <translation>다시 시도</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>닫기</translation>
+        </message>
+        <message>
+            <source>Translating the screen…</source>
+            <translation>화면 번역 중…</translation>
+        </message>
+        <message>
+            <source>No translation yet</source>
+            <translation>아직 번역이 없습니다</translation>
+        </message>
+        <message>
+            <source>Translated by the cloud: texts may differ from the game's own.</source>
+            <translation>클라우드 번역: 게임의 원래 텍스트와 다를 수 있습니다.</translation>
+        </message>
+        <message>
+            <source>Translate again</source>
+            <translation>다시 번역</translation>
+        </message>
+    </context>
+    <context>
         <name>PlrSettingsWindow</name>
         <message>
             <source>Performance</source>
@@ -2329,6 +2395,30 @@
             <source>Game orientation</source>
             <translation>게임 방향</translation>
         </message>
+        <message>
+            <source>Where should screenshots go?</source>
+            <translation>스크린샷을 어디에 저장할까요?</translation>
+        </message>
+        <message>
+            <source>Screenshots are saved in %1. Keep this folder or choose another one.</source>
+            <translation>스크린샷은 %1에 저장됩니다. 이 폴더를 유지하거나 다른 폴더를 선택하세요.</translation>
+        </message>
+        <message>
+            <source>Use current</source>
+            <translation>현재 폴더 사용</translation>
+        </message>
+        <message>
+            <source>Choose folder</source>
+            <translation>폴더 선택</translation>
+        </message>
+        <message>
+            <source>Screenshots cannot be saved in this folder. Choose another one.</source>
+            <translation>이 폴더에는 스크린샷을 저장할 수 없습니다. 다른 폴더를 선택하세요.</translation>
+        </message>
+        <message>
+            <source>Choose the screenshots folder</source>
+            <translation>스크린샷 폴더 선택</translation>
+        </message>
     </context>
     <context>
         <name>PlrStreamNameWindow</name>
@@ -2519,6 +2609,26 @@
             <source>Stop syncing</source>
             <translation>동기화 중지</translation>
         </message>
+        <message>
+            <source>How was %1?</source>
+            <translation>%1 어떠셨나요?</translation>
+        </message>
+        <message>
+            <source>A minute of your time helps us make it play better.</source>
+            <translation>잠깐의 시간이 더 나은 플레이 환경을 만드는 데 도움이 됩니다.</translation>
+        </message>
+        <message>
+            <source>Share feedback</source>
+            <translation>의견 보내기</translation>
+        </message>
+        <message>
+            <source>Not now</source>
+            <translation>나중에</translation>
+        </message>
+        <message>
+            <source>Performance warning</source>
+            <translation>성능 경고</translation>
+        </message>
     </context>
     <context>
         <name>PlrUserDataSetting</name>
@@ -2565,6 +2675,42 @@
         <message>
             <source>Back up</source>
             <translation>백업</translation>
+        </message>
+        <message>
+            <source>Not enough disk space</source>
+            <translation>디스크 공간 부족</translation>
+        </message>
+        <message>
+            <source>The disk format check needs %1 GB free on %2. Free up some space and try again.</source>
+            <translation>디스크 형식 검사에는 %2에 %1GB의 여유 공간이 필요합니다. 공간을 확보한 후 다시 시도하세요.</translation>
+        </message>
+        <message>
+            <source>Okay</source>
+            <translation>확인</translation>
+        </message>
+        <message>
+            <source>Disk format check</source>
+            <translation>디스크 형식 검사</translation>
+        </message>
+        <message>
+            <source>Your instances' disks move to the current format, which needs about %1 GB on %2. The instances close while it runs.</source>
+            <translation>인스턴스의 디스크가 현재 형식으로 전환되며 %2에 약 %1GB가 필요합니다. 진행 중에는 인스턴스가 닫힙니다.</translation>
+        </message>
+        <message>
+            <source>Start</source>
+            <translation>시작</translation>
+        </message>
+        <message>
+            <source>Later</source>
+            <translation>나중에</translation>
+        </message>
+        <message>
+            <source>Moves the instances' disks to the current format: needs %1 GB free on %2.</source>
+            <translation>인스턴스의 디스크를 현재 형식으로 전환합니다: %2에 %1GB의 여유 공간이 필요합니다.</translation>
+        </message>
+        <message>
+            <source>Check format</source>
+            <translation>형식 검사</translation>
         </message>
     </context>
     <context>
@@ -3571,14 +3717,6 @@
         <message>
             <source>Gamepad detected. Its controls are ready to use</source>
             <translation>게임패드가 감지되었습니다. 바로 사용할 수 있습니다</translation>
-        </message>
-        <message>
-            <source>Raw mode is on</source>
-            <translation>Raw 모드가 켜져 있습니다</translation>
-        </message>
-        <message>
-            <source>The engine runs without hardware virtualization, so games may run slowly. Turn on virtualization in your computer's firmware settings for the best performance.</source>
-            <translation>엔진이 하드웨어 가상화 없이 실행되어 게임이 느릴 수 있습니다. 최상의 성능을 위해 컴퓨터 펌웨어 설정에서 가상화를 켜세요.</translation>
         </message>
         <message>
             <source>Ok</source>

@@ -1470,6 +1470,26 @@
             <source>Close the browser</source>
             <translation>Zamknij przeglądarkę</translation>
         </message>
+        <message>
+            <source>Downloading %1…</source>
+            <translation>Pobieranie %1…</translation>
+        </message>
+        <message>
+            <source>%1 downloaded</source>
+            <translation>Pobrano %1</translation>
+        </message>
+        <message>
+            <source>%1 was not downloaded: %2</source>
+            <translation>Nie pobrano %1: %2</translation>
+        </message>
+        <message>
+            <source>Open folder</source>
+            <translation>Otwórz folder</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Zamknij</translation>
+        </message>
     </context>
     <context>
         <name>PlrChat</name>
@@ -1630,6 +1650,13 @@
         <message>
             <source>Cancel</source>
             <translation>Anuluj</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrFullScreenPopup</name>
+        <message>
+            <source>Always launch this app in full screen</source>
+            <translation>Zawsze uruchamiaj tę aplikację na pełnym ekranie</translation>
         </message>
     </context>
     <context>
@@ -2006,6 +2033,45 @@
         </message>
     </context>
     <context>
+        <name>PlrScreenTranslateWindow</name>
+        <message>
+            <source>Screen translation</source>
+            <translation>Tłumaczenie ekranu</translation>
+        </message>
+        <message>
+            <source>The screen could not be translated</source>
+            <translation>Nie udało się przetłumaczyć ekranu</translation>
+        </message>
+        <message>
+            <source>Check your internet connection and try again.</source>
+            <translation>Sprawdź połączenie z internetem i spróbuj ponownie.</translation>
+        </message>
+        <message>
+            <source>Try again</source>
+            <translation>Spróbuj ponownie</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Zamknij</translation>
+        </message>
+        <message>
+            <source>Translating the screen…</source>
+            <translation>Tłumaczenie ekranu…</translation>
+        </message>
+        <message>
+            <source>No translation yet</source>
+            <translation>Brak tłumaczenia</translation>
+        </message>
+        <message>
+            <source>Translated by the cloud: texts may differ from the game's own.</source>
+            <translation>Przetłumaczone w chmurze: teksty mogą różnić się od tych w grze.</translation>
+        </message>
+        <message>
+            <source>Translate again</source>
+            <translation>Przetłumacz ponownie</translation>
+        </message>
+    </context>
+    <context>
         <name>PlrSettingsWindow</name>
         <message>
             <source>Performance</source>
@@ -2329,6 +2395,30 @@
             <source>Game orientation</source>
             <translation>Orientacja gry</translation>
         </message>
+        <message>
+            <source>Where should screenshots go?</source>
+            <translation>Gdzie zapisywać zrzuty ekranu?</translation>
+        </message>
+        <message>
+            <source>Screenshots are saved in %1. Keep this folder or choose another one.</source>
+            <translation>Zrzuty ekranu są zapisywane w %1. Zostaw ten folder lub wybierz inny.</translation>
+        </message>
+        <message>
+            <source>Use current</source>
+            <translation>Użyj bieżącego</translation>
+        </message>
+        <message>
+            <source>Choose folder</source>
+            <translation>Wybierz folder</translation>
+        </message>
+        <message>
+            <source>Screenshots cannot be saved in this folder. Choose another one.</source>
+            <translation>W tym folderze nie można zapisywać zrzutów ekranu. Wybierz inny.</translation>
+        </message>
+        <message>
+            <source>Choose the screenshots folder</source>
+            <translation>Wybierz folder zrzutów ekranu</translation>
+        </message>
     </context>
     <context>
         <name>PlrStreamNameWindow</name>
@@ -2519,6 +2609,26 @@
             <source>Stop syncing</source>
             <translation>Zatrzymaj synchronizację</translation>
         </message>
+        <message>
+            <source>How was %1?</source>
+            <translation>Jak ci się grało w %1?</translation>
+        </message>
+        <message>
+            <source>A minute of your time helps us make it play better.</source>
+            <translation>Minuta twojego czasu pomoże nam to ulepszyć.</translation>
+        </message>
+        <message>
+            <source>Share feedback</source>
+            <translation>Podziel się opinią</translation>
+        </message>
+        <message>
+            <source>Not now</source>
+            <translation>Nie teraz</translation>
+        </message>
+        <message>
+            <source>Performance warning</source>
+            <translation>Ostrzeżenie o wydajności</translation>
+        </message>
     </context>
     <context>
         <name>PlrUserDataSetting</name>
@@ -2565,6 +2675,42 @@
         <message>
             <source>Back up</source>
             <translation>Utwórz kopię</translation>
+        </message>
+        <message>
+            <source>Not enough disk space</source>
+            <translation>Za mało miejsca na dysku</translation>
+        </message>
+        <message>
+            <source>The disk format check needs %1 GB free on %2. Free up some space and try again.</source>
+            <translation>Sprawdzenie formatu dysku wymaga %1 GB wolnego miejsca na %2. Zwolnij miejsce i spróbuj ponownie.</translation>
+        </message>
+        <message>
+            <source>Okay</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Disk format check</source>
+            <translation>Sprawdzanie formatu dysku</translation>
+        </message>
+        <message>
+            <source>Your instances' disks move to the current format, which needs about %1 GB on %2. The instances close while it runs.</source>
+            <translation>Dyski twoich instancji zostaną przeniesione do bieżącego formatu, co wymaga około %1 GB na %2. W tym czasie instancje zostaną zamknięte.</translation>
+        </message>
+        <message>
+            <source>Start</source>
+            <translation>Rozpocznij</translation>
+        </message>
+        <message>
+            <source>Later</source>
+            <translation>Później</translation>
+        </message>
+        <message>
+            <source>Moves the instances' disks to the current format: needs %1 GB free on %2.</source>
+            <translation>Przenosi dyski instancji do bieżącego formatu: wymaga %1 GB wolnego miejsca na %2.</translation>
+        </message>
+        <message>
+            <source>Check format</source>
+            <translation>Sprawdź format</translation>
         </message>
     </context>
     <context>
@@ -3571,14 +3717,6 @@
         <message>
             <source>Gamepad detected. Its controls are ready to use</source>
             <translation>Wykryto gamepad. Jego sterowanie jest gotowe do użycia</translation>
-        </message>
-        <message>
-            <source>Raw mode is on</source>
-            <translation>Tryb raw jest włączony</translation>
-        </message>
-        <message>
-            <source>The engine runs without hardware virtualization, so games may run slowly. Turn on virtualization in your computer's firmware settings for the best performance.</source>
-            <translation>Silnik działa bez wirtualizacji sprzętowej, więc gry mogą działać wolno. Aby uzyskać najlepszą wydajność, włącz wirtualizację w ustawieniach oprogramowania układowego komputera.</translation>
         </message>
         <message>
             <source>Ok</source>

@@ -1470,6 +1470,26 @@
             <source>Close the browser</source>
             <translation>Fechar o navegador</translation>
         </message>
+        <message>
+            <source>Downloading %1…</source>
+            <translation>Baixando %1…</translation>
+        </message>
+        <message>
+            <source>%1 downloaded</source>
+            <translation>%1 baixado</translation>
+        </message>
+        <message>
+            <source>%1 was not downloaded: %2</source>
+            <translation>%1 não foi baixado: %2</translation>
+        </message>
+        <message>
+            <source>Open folder</source>
+            <translation>Abrir pasta</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Fechar</translation>
+        </message>
     </context>
     <context>
         <name>PlrChat</name>
@@ -1630,6 +1650,13 @@
         <message>
             <source>Cancel</source>
             <translation>Cancelar</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrFullScreenPopup</name>
+        <message>
+            <source>Always launch this app in full screen</source>
+            <translation>Sempre abrir este app em tela cheia</translation>
         </message>
     </context>
     <context>
@@ -2006,6 +2033,45 @@
         </message>
     </context>
     <context>
+        <name>PlrScreenTranslateWindow</name>
+        <message>
+            <source>Screen translation</source>
+            <translation>A tradução de tela</translation>
+        </message>
+        <message>
+            <source>The screen could not be translated</source>
+            <translation>Não foi possível traduzir a tela</translation>
+        </message>
+        <message>
+            <source>Check your internet connection and try again.</source>
+            <translation>Verifique sua conexão com a internet e tente novamente.</translation>
+        </message>
+        <message>
+            <source>Try again</source>
+            <translation>Tentar novamente</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Fechar</translation>
+        </message>
+        <message>
+            <source>Translating the screen…</source>
+            <translation>Traduzindo a tela…</translation>
+        </message>
+        <message>
+            <source>No translation yet</source>
+            <translation>Ainda não há tradução</translation>
+        </message>
+        <message>
+            <source>Translated by the cloud: texts may differ from the game's own.</source>
+            <translation>Traduzido pela nuvem: os textos podem diferir dos do jogo.</translation>
+        </message>
+        <message>
+            <source>Translate again</source>
+            <translation>Traduzir novamente</translation>
+        </message>
+    </context>
+    <context>
         <name>PlrSettingsWindow</name>
         <message>
             <source>Performance</source>
@@ -2329,6 +2395,30 @@
             <source>Game orientation</source>
             <translation>Orientação do jogo</translation>
         </message>
+        <message>
+            <source>Where should screenshots go?</source>
+            <translation>Onde salvar as capturas de tela?</translation>
+        </message>
+        <message>
+            <source>Screenshots are saved in %1. Keep this folder or choose another one.</source>
+            <translation>As capturas de tela são salvas em %1. Mantenha esta pasta ou escolha outra.</translation>
+        </message>
+        <message>
+            <source>Use current</source>
+            <translation>Usar a atual</translation>
+        </message>
+        <message>
+            <source>Choose folder</source>
+            <translation>Escolher pasta</translation>
+        </message>
+        <message>
+            <source>Screenshots cannot be saved in this folder. Choose another one.</source>
+            <translation>Não é possível salvar capturas de tela nesta pasta. Escolha outra.</translation>
+        </message>
+        <message>
+            <source>Choose the screenshots folder</source>
+            <translation>Escolher a pasta das capturas de tela</translation>
+        </message>
     </context>
     <context>
         <name>PlrStreamNameWindow</name>
@@ -2519,6 +2609,26 @@
             <source>Stop syncing</source>
             <translation>Parar sincronização</translation>
         </message>
+        <message>
+            <source>How was %1?</source>
+            <translation>O que achou de %1?</translation>
+        </message>
+        <message>
+            <source>A minute of your time helps us make it play better.</source>
+            <translation>Um minuto do seu tempo nos ajuda a melhorar a experiência.</translation>
+        </message>
+        <message>
+            <source>Share feedback</source>
+            <translation>Enviar feedback</translation>
+        </message>
+        <message>
+            <source>Not now</source>
+            <translation>Agora não</translation>
+        </message>
+        <message>
+            <source>Performance warning</source>
+            <translation>Aviso de desempenho</translation>
+        </message>
     </context>
     <context>
         <name>PlrUserDataSetting</name>
@@ -2565,6 +2675,42 @@
         <message>
             <source>Back up</source>
             <translation>Fazer backup</translation>
+        </message>
+        <message>
+            <source>Not enough disk space</source>
+            <translation>Espaço em disco insuficiente</translation>
+        </message>
+        <message>
+            <source>The disk format check needs %1 GB free on %2. Free up some space and try again.</source>
+            <translation>A verificação do formato do disco precisa de %1 GB livres em %2. Libere espaço e tente novamente.</translation>
+        </message>
+        <message>
+            <source>Okay</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Disk format check</source>
+            <translation>Verificação do formato do disco</translation>
+        </message>
+        <message>
+            <source>Your instances' disks move to the current format, which needs about %1 GB on %2. The instances close while it runs.</source>
+            <translation>Os discos das suas instâncias passam para o formato atual, o que precisa de cerca de %1 GB em %2. As instâncias fecham durante o processo.</translation>
+        </message>
+        <message>
+            <source>Start</source>
+            <translation>Iniciar</translation>
+        </message>
+        <message>
+            <source>Later</source>
+            <translation>Mais tarde</translation>
+        </message>
+        <message>
+            <source>Moves the instances' disks to the current format: needs %1 GB free on %2.</source>
+            <translation>Passa os discos das instâncias para o formato atual: precisa de %1 GB livres em %2.</translation>
+        </message>
+        <message>
+            <source>Check format</source>
+            <translation>Verificar formato</translation>
         </message>
     </context>
     <context>
@@ -3571,14 +3717,6 @@
         <message>
             <source>Gamepad detected. Its controls are ready to use</source>
             <translation>Controle detectado. Os comandos estão prontos para uso</translation>
-        </message>
-        <message>
-            <source>Raw mode is on</source>
-            <translation>O modo raw está ativado</translation>
-        </message>
-        <message>
-            <source>The engine runs without hardware virtualization, so games may run slowly. Turn on virtualization in your computer's firmware settings for the best performance.</source>
-            <translation>O motor está funcionando sem virtualização por hardware, então os jogos podem ficar lentos. Ative a virtualização nas configurações de firmware do computador para ter o melhor desempenho.</translation>
         </message>
         <message>
             <source>Ok</source>

@@ -1470,6 +1470,26 @@
             <source>Close the browser</source>
             <translation>Закрыть браузер</translation>
         </message>
+        <message>
+            <source>Downloading %1…</source>
+            <translation>Загрузка %1…</translation>
+        </message>
+        <message>
+            <source>%1 downloaded</source>
+            <translation>%1 загружен</translation>
+        </message>
+        <message>
+            <source>%1 was not downloaded: %2</source>
+            <translation>%1 не загружен: %2</translation>
+        </message>
+        <message>
+            <source>Open folder</source>
+            <translation>Открыть папку</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Закрыть</translation>
+        </message>
     </context>
     <context>
         <name>PlrChat</name>
@@ -1630,6 +1650,13 @@
         <message>
             <source>Cancel</source>
             <translation>Отмена</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrFullScreenPopup</name>
+        <message>
+            <source>Always launch this app in full screen</source>
+            <translation>Всегда запускать это приложение на весь экран</translation>
         </message>
     </context>
     <context>
@@ -2006,6 +2033,45 @@
         </message>
     </context>
     <context>
+        <name>PlrScreenTranslateWindow</name>
+        <message>
+            <source>Screen translation</source>
+            <translation>Перевод экрана</translation>
+        </message>
+        <message>
+            <source>The screen could not be translated</source>
+            <translation>Не удалось перевести экран</translation>
+        </message>
+        <message>
+            <source>Check your internet connection and try again.</source>
+            <translation>Проверьте подключение к интернету и повторите попытку.</translation>
+        </message>
+        <message>
+            <source>Try again</source>
+            <translation>Повторить попытку</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Закрыть</translation>
+        </message>
+        <message>
+            <source>Translating the screen…</source>
+            <translation>Перевод экрана…</translation>
+        </message>
+        <message>
+            <source>No translation yet</source>
+            <translation>Перевода пока нет</translation>
+        </message>
+        <message>
+            <source>Translated by the cloud: texts may differ from the game's own.</source>
+            <translation>Переведено в облаке: тексты могут отличаться от игровых.</translation>
+        </message>
+        <message>
+            <source>Translate again</source>
+            <translation>Перевести снова</translation>
+        </message>
+    </context>
+    <context>
         <name>PlrSettingsWindow</name>
         <message>
             <source>Performance</source>
@@ -2329,6 +2395,30 @@
             <source>Game orientation</source>
             <translation>Ориентация игры</translation>
         </message>
+        <message>
+            <source>Where should screenshots go?</source>
+            <translation>Куда сохранять снимки экрана?</translation>
+        </message>
+        <message>
+            <source>Screenshots are saved in %1. Keep this folder or choose another one.</source>
+            <translation>Снимки экрана сохраняются в %1. Оставьте эту папку или выберите другую.</translation>
+        </message>
+        <message>
+            <source>Use current</source>
+            <translation>Оставить текущую</translation>
+        </message>
+        <message>
+            <source>Choose folder</source>
+            <translation>Выбрать папку</translation>
+        </message>
+        <message>
+            <source>Screenshots cannot be saved in this folder. Choose another one.</source>
+            <translation>В эту папку нельзя сохранять снимки экрана. Выберите другую.</translation>
+        </message>
+        <message>
+            <source>Choose the screenshots folder</source>
+            <translation>Выберите папку для снимков экрана</translation>
+        </message>
     </context>
     <context>
         <name>PlrStreamNameWindow</name>
@@ -2519,6 +2609,26 @@
             <source>Stop syncing</source>
             <translation>Остановить синхронизацию</translation>
         </message>
+        <message>
+            <source>How was %1?</source>
+            <translation>Как вам %1?</translation>
+        </message>
+        <message>
+            <source>A minute of your time helps us make it play better.</source>
+            <translation>Минута вашего времени поможет нам сделать игру лучше.</translation>
+        </message>
+        <message>
+            <source>Share feedback</source>
+            <translation>Оставить отзыв</translation>
+        </message>
+        <message>
+            <source>Not now</source>
+            <translation>Не сейчас</translation>
+        </message>
+        <message>
+            <source>Performance warning</source>
+            <translation>Предупреждение о производительности</translation>
+        </message>
     </context>
     <context>
         <name>PlrUserDataSetting</name>
@@ -2565,6 +2675,42 @@
         <message>
             <source>Back up</source>
             <translation>Создать копию</translation>
+        </message>
+        <message>
+            <source>Not enough disk space</source>
+            <translation>Недостаточно места на диске</translation>
+        </message>
+        <message>
+            <source>The disk format check needs %1 GB free on %2. Free up some space and try again.</source>
+            <translation>Для проверки формата диска нужно %1 ГБ свободного места на %2. Освободите место и повторите попытку.</translation>
+        </message>
+        <message>
+            <source>Okay</source>
+            <translation>ОК</translation>
+        </message>
+        <message>
+            <source>Disk format check</source>
+            <translation>Проверка формата диска</translation>
+        </message>
+        <message>
+            <source>Your instances' disks move to the current format, which needs about %1 GB on %2. The instances close while it runs.</source>
+            <translation>Диски ваших экземпляров переводятся в текущий формат; для этого нужно около %1 ГБ на %2. На это время экземпляры закрываются.</translation>
+        </message>
+        <message>
+            <source>Start</source>
+            <translation>Начать</translation>
+        </message>
+        <message>
+            <source>Later</source>
+            <translation>Позже</translation>
+        </message>
+        <message>
+            <source>Moves the instances' disks to the current format: needs %1 GB free on %2.</source>
+            <translation>Переводит диски экземпляров в текущий формат: нужно %1 ГБ свободного места на %2.</translation>
+        </message>
+        <message>
+            <source>Check format</source>
+            <translation>Проверить формат</translation>
         </message>
     </context>
     <context>
@@ -3571,14 +3717,6 @@
         <message>
             <source>Gamepad detected. Its controls are ready to use</source>
             <translation>Обнаружен геймпад. Его управление готово к работе</translation>
-        </message>
-        <message>
-            <source>Raw mode is on</source>
-            <translation>Включён режим Raw</translation>
-        </message>
-        <message>
-            <source>The engine runs without hardware virtualization, so games may run slowly. Turn on virtualization in your computer's firmware settings for the best performance.</source>
-            <translation>Движок работает без аппаратной виртуализации, поэтому игры могут тормозить. Для лучшей производительности включите виртуализацию в настройках микропрограммы компьютера.</translation>
         </message>
         <message>
             <source>Ok</source>

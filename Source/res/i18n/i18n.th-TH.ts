@@ -1470,6 +1470,26 @@
             <source>Close the browser</source>
             <translation>ปิดเบราว์เซอร์</translation>
         </message>
+        <message>
+            <source>Downloading %1…</source>
+            <translation>กำลังดาวน์โหลด %1…</translation>
+        </message>
+        <message>
+            <source>%1 downloaded</source>
+            <translation>ดาวน์โหลด %1 แล้ว</translation>
+        </message>
+        <message>
+            <source>%1 was not downloaded: %2</source>
+            <translation>ดาวน์โหลด %1 ไม่สำเร็จ: %2</translation>
+        </message>
+        <message>
+            <source>Open folder</source>
+            <translation>เปิดโฟลเดอร์</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>ปิด</translation>
+        </message>
     </context>
     <context>
         <name>PlrChat</name>
@@ -1630,6 +1650,13 @@
         <message>
             <source>Cancel</source>
             <translation>ยกเลิก</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrFullScreenPopup</name>
+        <message>
+            <source>Always launch this app in full screen</source>
+            <translation>เปิดแอปนี้แบบเต็มหน้าจอเสมอ</translation>
         </message>
     </context>
     <context>
@@ -2006,6 +2033,45 @@
         </message>
     </context>
     <context>
+        <name>PlrScreenTranslateWindow</name>
+        <message>
+            <source>Screen translation</source>
+            <translation>การแปลหน้าจอ</translation>
+        </message>
+        <message>
+            <source>The screen could not be translated</source>
+            <translation>ไม่สามารถแปลหน้าจอได้</translation>
+        </message>
+        <message>
+            <source>Check your internet connection and try again.</source>
+            <translation>ตรวจสอบการเชื่อมต่ออินเทอร์เน็ตแล้วลองอีกครั้ง</translation>
+        </message>
+        <message>
+            <source>Try again</source>
+            <translation>ลองอีกครั้ง</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>ปิด</translation>
+        </message>
+        <message>
+            <source>Translating the screen…</source>
+            <translation>กำลังแปลหน้าจอ…</translation>
+        </message>
+        <message>
+            <source>No translation yet</source>
+            <translation>ยังไม่มีคำแปล</translation>
+        </message>
+        <message>
+            <source>Translated by the cloud: texts may differ from the game's own.</source>
+            <translation>แปลโดยคลาวด์: ข้อความอาจแตกต่างจากในเกม</translation>
+        </message>
+        <message>
+            <source>Translate again</source>
+            <translation>แปลอีกครั้ง</translation>
+        </message>
+    </context>
+    <context>
         <name>PlrSettingsWindow</name>
         <message>
             <source>Performance</source>
@@ -2329,6 +2395,30 @@
             <source>Game orientation</source>
             <translation>การวางแนวของเกม</translation>
         </message>
+        <message>
+            <source>Where should screenshots go?</source>
+            <translation>จะบันทึกภาพหน้าจอไว้ที่ใด</translation>
+        </message>
+        <message>
+            <source>Screenshots are saved in %1. Keep this folder or choose another one.</source>
+            <translation>ภาพหน้าจอจะถูกบันทึกใน %1 ใช้โฟลเดอร์นี้หรือเลือกโฟลเดอร์อื่น</translation>
+        </message>
+        <message>
+            <source>Use current</source>
+            <translation>ใช้โฟลเดอร์ปัจจุบัน</translation>
+        </message>
+        <message>
+            <source>Choose folder</source>
+            <translation>เลือกโฟลเดอร์</translation>
+        </message>
+        <message>
+            <source>Screenshots cannot be saved in this folder. Choose another one.</source>
+            <translation>ไม่สามารถบันทึกภาพหน้าจอในโฟลเดอร์นี้ได้ โปรดเลือกโฟลเดอร์อื่น</translation>
+        </message>
+        <message>
+            <source>Choose the screenshots folder</source>
+            <translation>เลือกโฟลเดอร์ภาพหน้าจอ</translation>
+        </message>
     </context>
     <context>
         <name>PlrStreamNameWindow</name>
@@ -2519,6 +2609,26 @@
             <source>Stop syncing</source>
             <translation>หยุดซิงค์</translation>
         </message>
+        <message>
+            <source>How was %1?</source>
+            <translation>%1 เป็นอย่างไรบ้าง</translation>
+        </message>
+        <message>
+            <source>A minute of your time helps us make it play better.</source>
+            <translation>เวลาเพียงหนึ่งนาทีของคุณช่วยให้เราปรับปรุงให้เล่นได้ดีขึ้น</translation>
+        </message>
+        <message>
+            <source>Share feedback</source>
+            <translation>แชร์ความคิดเห็น</translation>
+        </message>
+        <message>
+            <source>Not now</source>
+            <translation>ไม่ใช่ตอนนี้</translation>
+        </message>
+        <message>
+            <source>Performance warning</source>
+            <translation>คำเตือนด้านประสิทธิภาพ</translation>
+        </message>
     </context>
     <context>
         <name>PlrUserDataSetting</name>
@@ -2565,6 +2675,42 @@
         <message>
             <source>Back up</source>
             <translation>สำรองข้อมูล</translation>
+        </message>
+        <message>
+            <source>Not enough disk space</source>
+            <translation>พื้นที่ดิสก์ไม่เพียงพอ</translation>
+        </message>
+        <message>
+            <source>The disk format check needs %1 GB free on %2. Free up some space and try again.</source>
+            <translation>การตรวจสอบรูปแบบดิสก์ต้องใช้พื้นที่ว่าง %1 GB บน %2 โปรดเพิ่มพื้นที่ว่างแล้วลองอีกครั้ง</translation>
+        </message>
+        <message>
+            <source>Okay</source>
+            <translation>ตกลง</translation>
+        </message>
+        <message>
+            <source>Disk format check</source>
+            <translation>ตรวจสอบรูปแบบดิสก์</translation>
+        </message>
+        <message>
+            <source>Your instances' disks move to the current format, which needs about %1 GB on %2. The instances close while it runs.</source>
+            <translation>ดิสก์ของอินสแตนซ์จะถูกย้ายไปยังรูปแบบปัจจุบัน ซึ่งต้องใช้พื้นที่ประมาณ %1 GB บน %2 อินสแตนซ์จะปิดระหว่างดำเนินการ</translation>
+        </message>
+        <message>
+            <source>Start</source>
+            <translation>เริ่ม</translation>
+        </message>
+        <message>
+            <source>Later</source>
+            <translation>ภายหลัง</translation>
+        </message>
+        <message>
+            <source>Moves the instances' disks to the current format: needs %1 GB free on %2.</source>
+            <translation>ย้ายดิสก์ของอินสแตนซ์ไปยังรูปแบบปัจจุบัน: ต้องมีพื้นที่ว่าง %1 GB บน %2</translation>
+        </message>
+        <message>
+            <source>Check format</source>
+            <translation>ตรวจสอบรูปแบบ</translation>
         </message>
     </context>
     <context>
@@ -3571,14 +3717,6 @@
         <message>
             <source>Gamepad detected. Its controls are ready to use</source>
             <translation>ตรวจพบเกมแพด พร้อมใช้งานการควบคุมแล้ว</translation>
-        </message>
-        <message>
-            <source>Raw mode is on</source>
-            <translation>เปิดโหมด Raw อยู่</translation>
-        </message>
-        <message>
-            <source>The engine runs without hardware virtualization, so games may run slowly. Turn on virtualization in your computer's firmware settings for the best performance.</source>
-            <translation>เอนจินทำงานโดยไม่มีการจำลองเสมือนด้วยฮาร์ดแวร์ เกมจึงอาจทำงานช้า เปิดการจำลองเสมือนในการตั้งค่าเฟิร์มแวร์ของคอมพิวเตอร์เพื่อประสิทธิภาพที่ดีที่สุด</translation>
         </message>
         <message>
             <source>Ok</source>

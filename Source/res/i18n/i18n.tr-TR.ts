@@ -1470,6 +1470,26 @@
             <source>Close the browser</source>
             <translation>Tarayıcıyı kapat</translation>
         </message>
+        <message>
+            <source>Downloading %1…</source>
+            <translation>%1 indiriliyor…</translation>
+        </message>
+        <message>
+            <source>%1 downloaded</source>
+            <translation>%1 indirildi</translation>
+        </message>
+        <message>
+            <source>%1 was not downloaded: %2</source>
+            <translation>%1 indirilemedi: %2</translation>
+        </message>
+        <message>
+            <source>Open folder</source>
+            <translation>Klasörü aç</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Kapat</translation>
+        </message>
     </context>
     <context>
         <name>PlrChat</name>
@@ -1630,6 +1650,13 @@
         <message>
             <source>Cancel</source>
             <translation>İptal</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrFullScreenPopup</name>
+        <message>
+            <source>Always launch this app in full screen</source>
+            <translation>Bu uygulamayı her zaman tam ekranda başlat</translation>
         </message>
     </context>
     <context>
@@ -2006,6 +2033,45 @@
         </message>
     </context>
     <context>
+        <name>PlrScreenTranslateWindow</name>
+        <message>
+            <source>Screen translation</source>
+            <translation>Ekran çevirisi</translation>
+        </message>
+        <message>
+            <source>The screen could not be translated</source>
+            <translation>Ekran çevrilemedi</translation>
+        </message>
+        <message>
+            <source>Check your internet connection and try again.</source>
+            <translation>İnternet bağlantınızı kontrol edip yeniden deneyin.</translation>
+        </message>
+        <message>
+            <source>Try again</source>
+            <translation>Yeniden dene</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Kapat</translation>
+        </message>
+        <message>
+            <source>Translating the screen…</source>
+            <translation>Ekran çevriliyor…</translation>
+        </message>
+        <message>
+            <source>No translation yet</source>
+            <translation>Henüz çeviri yok</translation>
+        </message>
+        <message>
+            <source>Translated by the cloud: texts may differ from the game's own.</source>
+            <translation>Bulut tarafından çevrildi: metinler oyundakilerden farklı olabilir.</translation>
+        </message>
+        <message>
+            <source>Translate again</source>
+            <translation>Yeniden çevir</translation>
+        </message>
+    </context>
+    <context>
         <name>PlrSettingsWindow</name>
         <message>
             <source>Performance</source>
@@ -2329,6 +2395,30 @@
             <source>Game orientation</source>
             <translation>Oyun yönü</translation>
         </message>
+        <message>
+            <source>Where should screenshots go?</source>
+            <translation>Ekran görüntüleri nereye kaydedilsin?</translation>
+        </message>
+        <message>
+            <source>Screenshots are saved in %1. Keep this folder or choose another one.</source>
+            <translation>Ekran görüntüleri %1 konumuna kaydedilir. Bu klasörü koruyun veya başka birini seçin.</translation>
+        </message>
+        <message>
+            <source>Use current</source>
+            <translation>Geçerli olanı kullan</translation>
+        </message>
+        <message>
+            <source>Choose folder</source>
+            <translation>Klasör seç</translation>
+        </message>
+        <message>
+            <source>Screenshots cannot be saved in this folder. Choose another one.</source>
+            <translation>Ekran görüntüleri bu klasöre kaydedilemez. Başka bir klasör seçin.</translation>
+        </message>
+        <message>
+            <source>Choose the screenshots folder</source>
+            <translation>Ekran görüntüleri klasörünü seçin</translation>
+        </message>
     </context>
     <context>
         <name>PlrStreamNameWindow</name>
@@ -2519,6 +2609,26 @@
             <source>Stop syncing</source>
             <translation>Eşitlemeyi durdur</translation>
         </message>
+        <message>
+            <source>How was %1?</source>
+            <translation>%1 nasıldı?</translation>
+        </message>
+        <message>
+            <source>A minute of your time helps us make it play better.</source>
+            <translation>Bir dakikanız, daha iyi çalışmasını sağlamamıza yardımcı olur.</translation>
+        </message>
+        <message>
+            <source>Share feedback</source>
+            <translation>Geri bildirim gönder</translation>
+        </message>
+        <message>
+            <source>Not now</source>
+            <translation>Şimdi değil</translation>
+        </message>
+        <message>
+            <source>Performance warning</source>
+            <translation>Performans uyarısı</translation>
+        </message>
     </context>
     <context>
         <name>PlrUserDataSetting</name>
@@ -2565,6 +2675,42 @@
         <message>
             <source>Back up</source>
             <translation>Yedekle</translation>
+        </message>
+        <message>
+            <source>Not enough disk space</source>
+            <translation>Yeterli disk alanı yok</translation>
+        </message>
+        <message>
+            <source>The disk format check needs %1 GB free on %2. Free up some space and try again.</source>
+            <translation>Disk biçimi denetimi %2 üzerinde %1 GB boş alan gerektirir. Biraz yer açıp yeniden deneyin.</translation>
+        </message>
+        <message>
+            <source>Okay</source>
+            <translation>Tamam</translation>
+        </message>
+        <message>
+            <source>Disk format check</source>
+            <translation>Disk biçimi denetimi</translation>
+        </message>
+        <message>
+            <source>Your instances' disks move to the current format, which needs about %1 GB on %2. The instances close while it runs.</source>
+            <translation>Örneklerinizin diskleri geçerli biçime taşınır; bunun için %2 üzerinde yaklaşık %1 GB gerekir. İşlem sürerken örnekler kapanır.</translation>
+        </message>
+        <message>
+            <source>Start</source>
+            <translation>Başlat</translation>
+        </message>
+        <message>
+            <source>Later</source>
+            <translation>Daha sonra</translation>
+        </message>
+        <message>
+            <source>Moves the instances' disks to the current format: needs %1 GB free on %2.</source>
+            <translation>Örneklerin disklerini geçerli biçime taşır: %2 üzerinde %1 GB boş alan gerekir.</translation>
+        </message>
+        <message>
+            <source>Check format</source>
+            <translation>Biçimi denetle</translation>
         </message>
     </context>
     <context>
@@ -3571,14 +3717,6 @@
         <message>
             <source>Gamepad detected. Its controls are ready to use</source>
             <translation>Oyun kumandası algılandı. Kontrolleri kullanıma hazır</translation>
-        </message>
-        <message>
-            <source>Raw mode is on</source>
-            <translation>Ham mod açık</translation>
-        </message>
-        <message>
-            <source>The engine runs without hardware virtualization, so games may run slowly. Turn on virtualization in your computer's firmware settings for the best performance.</source>
-            <translation>Motor donanım sanallaştırması olmadan çalışıyor, bu nedenle oyunlar yavaş çalışabilir. En iyi performans için bilgisayarınızın donanım yazılımı ayarlarında sanallaştırmayı açın.</translation>
         </message>
         <message>
             <source>Ok</source>

@@ -1470,6 +1470,26 @@
             <source>Close the browser</source>
             <translation>Đóng trình duyệt</translation>
         </message>
+        <message>
+            <source>Downloading %1…</source>
+            <translation>Đang tải xuống %1…</translation>
+        </message>
+        <message>
+            <source>%1 downloaded</source>
+            <translation>Đã tải xuống %1</translation>
+        </message>
+        <message>
+            <source>%1 was not downloaded: %2</source>
+            <translation>Không tải xuống được %1: %2</translation>
+        </message>
+        <message>
+            <source>Open folder</source>
+            <translation>Mở thư mục</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Đóng</translation>
+        </message>
     </context>
     <context>
         <name>PlrChat</name>
@@ -1630,6 +1650,13 @@
         <message>
             <source>Cancel</source>
             <translation>Hủy</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrFullScreenPopup</name>
+        <message>
+            <source>Always launch this app in full screen</source>
+            <translation>Luôn mở ứng dụng này ở chế độ toàn màn hình</translation>
         </message>
     </context>
     <context>
@@ -2006,6 +2033,45 @@
         </message>
     </context>
     <context>
+        <name>PlrScreenTranslateWindow</name>
+        <message>
+            <source>Screen translation</source>
+            <translation>Dịch màn hình</translation>
+        </message>
+        <message>
+            <source>The screen could not be translated</source>
+            <translation>Không thể dịch màn hình</translation>
+        </message>
+        <message>
+            <source>Check your internet connection and try again.</source>
+            <translation>Kiểm tra kết nối internet rồi thử lại.</translation>
+        </message>
+        <message>
+            <source>Try again</source>
+            <translation>Thử lại</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Đóng</translation>
+        </message>
+        <message>
+            <source>Translating the screen…</source>
+            <translation>Đang dịch màn hình…</translation>
+        </message>
+        <message>
+            <source>No translation yet</source>
+            <translation>Chưa có bản dịch</translation>
+        </message>
+        <message>
+            <source>Translated by the cloud: texts may differ from the game's own.</source>
+            <translation>Được dịch bởi đám mây: văn bản có thể khác với trong trò chơi.</translation>
+        </message>
+        <message>
+            <source>Translate again</source>
+            <translation>Dịch lại</translation>
+        </message>
+    </context>
+    <context>
         <name>PlrSettingsWindow</name>
         <message>
             <source>Performance</source>
@@ -2329,6 +2395,30 @@
             <source>Game orientation</source>
             <translation>Hướng của trò chơi</translation>
         </message>
+        <message>
+            <source>Where should screenshots go?</source>
+            <translation>Lưu ảnh chụp màn hình ở đâu?</translation>
+        </message>
+        <message>
+            <source>Screenshots are saved in %1. Keep this folder or choose another one.</source>
+            <translation>Ảnh chụp màn hình được lưu tại %1. Giữ thư mục này hoặc chọn thư mục khác.</translation>
+        </message>
+        <message>
+            <source>Use current</source>
+            <translation>Dùng thư mục hiện tại</translation>
+        </message>
+        <message>
+            <source>Choose folder</source>
+            <translation>Chọn thư mục</translation>
+        </message>
+        <message>
+            <source>Screenshots cannot be saved in this folder. Choose another one.</source>
+            <translation>Không thể lưu ảnh chụp màn hình vào thư mục này. Hãy chọn thư mục khác.</translation>
+        </message>
+        <message>
+            <source>Choose the screenshots folder</source>
+            <translation>Chọn thư mục ảnh chụp màn hình</translation>
+        </message>
     </context>
     <context>
         <name>PlrStreamNameWindow</name>
@@ -2519,6 +2609,26 @@
             <source>Stop syncing</source>
             <translation>Dừng đồng bộ</translation>
         </message>
+        <message>
+            <source>How was %1?</source>
+            <translation>Bạn thấy %1 thế nào?</translation>
+        </message>
+        <message>
+            <source>A minute of your time helps us make it play better.</source>
+            <translation>Một phút của bạn giúp chúng tôi cải thiện trải nghiệm chơi.</translation>
+        </message>
+        <message>
+            <source>Share feedback</source>
+            <translation>Gửi phản hồi</translation>
+        </message>
+        <message>
+            <source>Not now</source>
+            <translation>Để sau</translation>
+        </message>
+        <message>
+            <source>Performance warning</source>
+            <translation>Cảnh báo hiệu năng</translation>
+        </message>
     </context>
     <context>
         <name>PlrUserDataSetting</name>
@@ -2565,6 +2675,42 @@
         <message>
             <source>Back up</source>
             <translation>Sao lưu</translation>
+        </message>
+        <message>
+            <source>Not enough disk space</source>
+            <translation>Không đủ dung lượng ổ đĩa</translation>
+        </message>
+        <message>
+            <source>The disk format check needs %1 GB free on %2. Free up some space and try again.</source>
+            <translation>Kiểm tra định dạng ổ đĩa cần %1 GB trống trên %2. Hãy giải phóng dung lượng rồi thử lại.</translation>
+        </message>
+        <message>
+            <source>Okay</source>
+            <translation>Đồng ý</translation>
+        </message>
+        <message>
+            <source>Disk format check</source>
+            <translation>Kiểm tra định dạng ổ đĩa</translation>
+        </message>
+        <message>
+            <source>Your instances' disks move to the current format, which needs about %1 GB on %2. The instances close while it runs.</source>
+            <translation>Ổ đĩa của các phiên bản được chuyển sang định dạng hiện tại, cần khoảng %1 GB trên %2. Các phiên bản sẽ đóng trong khi chạy.</translation>
+        </message>
+        <message>
+            <source>Start</source>
+            <translation>Bắt đầu</translation>
+        </message>
+        <message>
+            <source>Later</source>
+            <translation>Để sau</translation>
+        </message>
+        <message>
+            <source>Moves the instances' disks to the current format: needs %1 GB free on %2.</source>
+            <translation>Chuyển ổ đĩa của các phiên bản sang định dạng hiện tại: cần %1 GB trống trên %2.</translation>
+        </message>
+        <message>
+            <source>Check format</source>
+            <translation>Kiểm tra định dạng</translation>
         </message>
     </context>
     <context>
@@ -3571,14 +3717,6 @@
         <message>
             <source>Gamepad detected. Its controls are ready to use</source>
             <translation>Đã phát hiện tay cầm. Các nút điều khiển đã sẵn sàng</translation>
-        </message>
-        <message>
-            <source>Raw mode is on</source>
-            <translation>Chế độ Raw đang bật</translation>
-        </message>
-        <message>
-            <source>The engine runs without hardware virtualization, so games may run slowly. Turn on virtualization in your computer's firmware settings for the best performance.</source>
-            <translation>Công cụ đang chạy mà không có ảo hóa phần cứng nên trò chơi có thể chạy chậm. Hãy bật ảo hóa trong cài đặt firmware của máy tính để có hiệu năng tốt nhất.</translation>
         </message>
         <message>
             <source>Ok</source>

@@ -1470,6 +1470,26 @@
             <source>Close the browser</source>
             <translation>关闭浏览器</translation>
         </message>
+        <message>
+            <source>Downloading %1…</source>
+            <translation>正在下载 %1…</translation>
+        </message>
+        <message>
+            <source>%1 downloaded</source>
+            <translation>已下载 %1</translation>
+        </message>
+        <message>
+            <source>%1 was not downloaded: %2</source>
+            <translation>未能下载 %1:%2</translation>
+        </message>
+        <message>
+            <source>Open folder</source>
+            <translation>打开文件夹</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>关闭</translation>
+        </message>
     </context>
     <context>
         <name>PlrChat</name>
@@ -1630,6 +1650,13 @@
         <message>
             <source>Cancel</source>
             <translation>取消</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrFullScreenPopup</name>
+        <message>
+            <source>Always launch this app in full screen</source>
+            <translation>始终以全屏启动此应用</translation>
         </message>
     </context>
     <context>
@@ -2006,6 +2033,45 @@
         </message>
     </context>
     <context>
+        <name>PlrScreenTranslateWindow</name>
+        <message>
+            <source>Screen translation</source>
+            <translation>屏幕翻译</translation>
+        </message>
+        <message>
+            <source>The screen could not be translated</source>
+            <translation>无法翻译屏幕</translation>
+        </message>
+        <message>
+            <source>Check your internet connection and try again.</source>
+            <translation>请检查网络连接后重试。</translation>
+        </message>
+        <message>
+            <source>Try again</source>
+            <translation>重试</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>关闭</translation>
+        </message>
+        <message>
+            <source>Translating the screen…</source>
+            <translation>正在翻译屏幕…</translation>
+        </message>
+        <message>
+            <source>No translation yet</source>
+            <translation>尚无翻译</translation>
+        </message>
+        <message>
+            <source>Translated by the cloud: texts may differ from the game's own.</source>
+            <translation>由云端翻译:文字可能与游戏原文不同。</translation>
+        </message>
+        <message>
+            <source>Translate again</source>
+            <translation>重新翻译</translation>
+        </message>
+    </context>
+    <context>
         <name>PlrSettingsWindow</name>
         <message>
             <source>Performance</source>
@@ -2329,6 +2395,30 @@
             <source>Game orientation</source>
             <translation>游戏方向</translation>
         </message>
+        <message>
+            <source>Where should screenshots go?</source>
+            <translation>截图保存到哪里?</translation>
+        </message>
+        <message>
+            <source>Screenshots are saved in %1. Keep this folder or choose another one.</source>
+            <translation>截图保存在 %1。保留此文件夹或选择其他文件夹。</translation>
+        </message>
+        <message>
+            <source>Use current</source>
+            <translation>使用当前文件夹</translation>
+        </message>
+        <message>
+            <source>Choose folder</source>
+            <translation>选择文件夹</translation>
+        </message>
+        <message>
+            <source>Screenshots cannot be saved in this folder. Choose another one.</source>
+            <translation>无法将截图保存到此文件夹。请选择其他文件夹。</translation>
+        </message>
+        <message>
+            <source>Choose the screenshots folder</source>
+            <translation>选择截图文件夹</translation>
+        </message>
     </context>
     <context>
         <name>PlrStreamNameWindow</name>
@@ -2519,6 +2609,26 @@
             <source>Stop syncing</source>
             <translation>停止同步</translation>
         </message>
+        <message>
+            <source>How was %1?</source>
+            <translation>%1 体验如何?</translation>
+        </message>
+        <message>
+            <source>A minute of your time helps us make it play better.</source>
+            <translation>花一分钟告诉我们,帮助我们改进体验。</translation>
+        </message>
+        <message>
+            <source>Share feedback</source>
+            <translation>分享反馈</translation>
+        </message>
+        <message>
+            <source>Not now</source>
+            <translation>暂不</translation>
+        </message>
+        <message>
+            <source>Performance warning</source>
+            <translation>性能警告</translation>
+        </message>
     </context>
     <context>
         <name>PlrUserDataSetting</name>
@@ -2565,6 +2675,42 @@
         <message>
             <source>Back up</source>
             <translation>备份</translation>
+        </message>
+        <message>
+            <source>Not enough disk space</source>
+            <translation>磁盘空间不足</translation>
+        </message>
+        <message>
+            <source>The disk format check needs %1 GB free on %2. Free up some space and try again.</source>
+            <translation>磁盘格式检查需要 %2 上有 %1 GB 可用空间。请释放一些空间后重试。</translation>
+        </message>
+        <message>
+            <source>Okay</source>
+            <translation>好的</translation>
+        </message>
+        <message>
+            <source>Disk format check</source>
+            <translation>磁盘格式检查</translation>
+        </message>
+        <message>
+            <source>Your instances' disks move to the current format, which needs about %1 GB on %2. The instances close while it runs.</source>
+            <translation>实例的磁盘将转换为当前格式,需要 %2 上约 %1 GB 空间。转换期间实例将关闭。</translation>
+        </message>
+        <message>
+            <source>Start</source>
+            <translation>开始</translation>
+        </message>
+        <message>
+            <source>Later</source>
+            <translation>稍后</translation>
+        </message>
+        <message>
+            <source>Moves the instances' disks to the current format: needs %1 GB free on %2.</source>
+            <translation>将实例的磁盘转换为当前格式:需要 %2 上有 %1 GB 可用空间。</translation>
+        </message>
+        <message>
+            <source>Check format</source>
+            <translation>检查格式</translation>
         </message>
     </context>
     <context>
@@ -3571,14 +3717,6 @@
         <message>
             <source>Gamepad detected. Its controls are ready to use</source>
             <translation>检测到手柄，其操作已可使用</translation>
-        </message>
-        <message>
-            <source>Raw mode is on</source>
-            <translation>原始模式已开启</translation>
-        </message>
-        <message>
-            <source>The engine runs without hardware virtualization, so games may run slowly. Turn on virtualization in your computer's firmware settings for the best performance.</source>
-            <translation>引擎在没有硬件虚拟化的情况下运行，游戏可能会很慢。请在电脑的固件设置中开启虚拟化以获得最佳性能。</translation>
         </message>
         <message>
             <source>Ok</source>

@@ -1470,6 +1470,26 @@
             <source>Close the browser</source>
             <translation>關閉瀏覽器</translation>
         </message>
+        <message>
+            <source>Downloading %1…</source>
+            <translation>正在下載 %1…</translation>
+        </message>
+        <message>
+            <source>%1 downloaded</source>
+            <translation>已下載 %1</translation>
+        </message>
+        <message>
+            <source>%1 was not downloaded: %2</source>
+            <translation>無法下載 %1:%2</translation>
+        </message>
+        <message>
+            <source>Open folder</source>
+            <translation>開啟資料夾</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>關閉</translation>
+        </message>
     </context>
     <context>
         <name>PlrChat</name>
@@ -1630,6 +1650,13 @@
         <message>
             <source>Cancel</source>
             <translation>取消</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrFullScreenPopup</name>
+        <message>
+            <source>Always launch this app in full screen</source>
+            <translation>一律以全螢幕啟動此應用程式</translation>
         </message>
     </context>
     <context>
@@ -2006,6 +2033,45 @@
         </message>
     </context>
     <context>
+        <name>PlrScreenTranslateWindow</name>
+        <message>
+            <source>Screen translation</source>
+            <translation>螢幕翻譯</translation>
+        </message>
+        <message>
+            <source>The screen could not be translated</source>
+            <translation>無法翻譯螢幕</translation>
+        </message>
+        <message>
+            <source>Check your internet connection and try again.</source>
+            <translation>請檢查網路連線後再試一次。</translation>
+        </message>
+        <message>
+            <source>Try again</source>
+            <translation>再試一次</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>關閉</translation>
+        </message>
+        <message>
+            <source>Translating the screen…</source>
+            <translation>正在翻譯畫面…</translation>
+        </message>
+        <message>
+            <source>No translation yet</source>
+            <translation>尚無翻譯</translation>
+        </message>
+        <message>
+            <source>Translated by the cloud: texts may differ from the game's own.</source>
+            <translation>由雲端翻譯:文字可能與遊戲原文不同。</translation>
+        </message>
+        <message>
+            <source>Translate again</source>
+            <translation>重新翻譯</translation>
+        </message>
+    </context>
+    <context>
         <name>PlrSettingsWindow</name>
         <message>
             <source>Performance</source>
@@ -2329,6 +2395,30 @@
             <source>Game orientation</source>
             <translation>遊戲方向</translation>
         </message>
+        <message>
+            <source>Where should screenshots go?</source>
+            <translation>螢幕截圖要儲存在哪裡?</translation>
+        </message>
+        <message>
+            <source>Screenshots are saved in %1. Keep this folder or choose another one.</source>
+            <translation>螢幕截圖會儲存在 %1。保留此資料夾或選擇其他資料夾。</translation>
+        </message>
+        <message>
+            <source>Use current</source>
+            <translation>使用目前的資料夾</translation>
+        </message>
+        <message>
+            <source>Choose folder</source>
+            <translation>選擇資料夾</translation>
+        </message>
+        <message>
+            <source>Screenshots cannot be saved in this folder. Choose another one.</source>
+            <translation>無法將螢幕截圖儲存到此資料夾。請選擇其他資料夾。</translation>
+        </message>
+        <message>
+            <source>Choose the screenshots folder</source>
+            <translation>選擇螢幕截圖資料夾</translation>
+        </message>
     </context>
     <context>
         <name>PlrStreamNameWindow</name>
@@ -2519,6 +2609,26 @@
             <source>Stop syncing</source>
             <translation>停止同步</translation>
         </message>
+        <message>
+            <source>How was %1?</source>
+            <translation>%1 體驗如何?</translation>
+        </message>
+        <message>
+            <source>A minute of your time helps us make it play better.</source>
+            <translation>花一分鐘告訴我們,幫助我們改善體驗。</translation>
+        </message>
+        <message>
+            <source>Share feedback</source>
+            <translation>分享意見</translation>
+        </message>
+        <message>
+            <source>Not now</source>
+            <translation>暫不</translation>
+        </message>
+        <message>
+            <source>Performance warning</source>
+            <translation>效能警告</translation>
+        </message>
     </context>
     <context>
         <name>PlrUserDataSetting</name>
@@ -2565,6 +2675,42 @@
         <message>
             <source>Back up</source>
             <translation>備份</translation>
+        </message>
+        <message>
+            <source>Not enough disk space</source>
+            <translation>磁碟空間不足</translation>
+        </message>
+        <message>
+            <source>The disk format check needs %1 GB free on %2. Free up some space and try again.</source>
+            <translation>磁碟格式檢查需要 %2 上有 %1 GB 可用空間。請釋放一些空間後再試一次。</translation>
+        </message>
+        <message>
+            <source>Okay</source>
+            <translation>好</translation>
+        </message>
+        <message>
+            <source>Disk format check</source>
+            <translation>磁碟格式檢查</translation>
+        </message>
+        <message>
+            <source>Your instances' disks move to the current format, which needs about %1 GB on %2. The instances close while it runs.</source>
+            <translation>執行個體的磁碟將轉換為目前格式,需要 %2 上約 %1 GB 空間。轉換期間執行個體會關閉。</translation>
+        </message>
+        <message>
+            <source>Start</source>
+            <translation>開始</translation>
+        </message>
+        <message>
+            <source>Later</source>
+            <translation>稍後</translation>
+        </message>
+        <message>
+            <source>Moves the instances' disks to the current format: needs %1 GB free on %2.</source>
+            <translation>將執行個體的磁碟轉換為目前格式:需要 %2 上有 %1 GB 可用空間。</translation>
+        </message>
+        <message>
+            <source>Check format</source>
+            <translation>檢查格式</translation>
         </message>
     </context>
     <context>
@@ -3571,14 +3717,6 @@
         <message>
             <source>Gamepad detected. Its controls are ready to use</source>
             <translation>偵測到遊戲手把，其操作已可使用</translation>
-        </message>
-        <message>
-            <source>Raw mode is on</source>
-            <translation>原始模式已開啟</translation>
-        </message>
-        <message>
-            <source>The engine runs without hardware virtualization, so games may run slowly. Turn on virtualization in your computer's firmware settings for the best performance.</source>
-            <translation>引擎在沒有硬體虛擬化的情況下執行，遊戲可能會變慢。請在電腦的韌體設定中開啟虛擬化以獲得最佳效能。</translation>
         </message>
         <message>
             <source>Ok</source>

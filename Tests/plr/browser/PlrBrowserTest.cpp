@@ -13,6 +13,7 @@
 #include <QWebEngineUrlRequestInterceptor>
 #include <QtWebEngineQuick/QQuickWebEngineProfile>
 
+#include <filesystem>
 #include <map>
 #include <mutex>
 
@@ -20,6 +21,7 @@
 #include "PlrQmlContract.h"
 #include "PlrWindowFixture.h"
 #include "QtTestSupport.h"
+#include "TestSupport.h"
 #include "plr/PlrBackend.h"
 #include "plr/PlrWeb.h"
 #include "plr/PlrWindow.h"
@@ -77,6 +79,18 @@ public:
                             std::lock_guard<std::mutex> lock(mutex_);
                             agents_[path.toStdString()] = line.mid(11).trimmed().toStdString();
                         }
+                    if (path.endsWith(".txt")) {  // a file the page offers for download; "cut" ends short
+                        const QByteArray file = "saved by the browser\n";
+                        const int announced = path.contains("cut") ? 100 * file.size() : file.size();
+                        s->write(
+                            "HTTP/1.1 200 OK\r\nContent-Type: application/octet-stream\r\n"
+                            "Content-Disposition: attachment; filename=\"notes.txt\"\r\nConnection: close\r\n"
+                            "Content-Length: " +
+                            QByteArray::number(announced) + "\r\n\r\n" + file);
+                        s->disconnectFromHost();
+                        buffer_.erase(s);
+                        return;
+                    }
                     const QByteArray body = "<html><head><title>Page " + path +
                                             "</title></head><body style='background:#1B1E38;color:#F7FAFF;"
                                             "font:20px sans-serif'><h1>Served page " +
@@ -209,6 +223,61 @@ TEST_F(PlrBrowserXvfb, TheRuleOfTheHostIsTheUserAgentThePageServerSees) {
                 found || (meta->method(i).name() == row.member && meta->method(i).parameterCount() == row.arguments);
         EXPECT_TRUE(found) << row.member;
     }
+    plrShowBrowserWindow(false);
+}
+
+// A page's download lands in the profile's folder; the bar under the page names it and its button shows the
+// folder in the file manager.
+TEST_F(PlrBrowserXvfb, ADownloadEndsInTheBarWhoseButtonOpensItsFolder) {
+    ASSERT_TRUE(kWebEngineReady);
+    PageServer server;
+    const QString base = QStringLiteral("http://127.0.0.1:%1").arg(server.port());
+    g_plr->plrBackend->setBrowserHomeUrl(base + "/home");
+    std::vector<std::string> opened;
+    plrSetFolderOpener([&opened](const QString& path, bool) { opened.push_back(path.toStdString()); });
+    tvxtest::TempDir dir;
+    plrShowBrowserWindow(true);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(browser()));
+    auto* profile = browser()->findChild<QQuickWebEngineProfile*>(QStringLiteral("browserProfile"));
+    ASSERT_NE(profile, nullptr);
+    profile->setDownloadPath(QString::fromStdString(dir.path()));
+    QMetaObject::invokeMethod(browser(), "fGo", Q_ARG(QVariant, base + "/notes.txt"));
+    const std::string saved = dir.file("notes.txt");
+    ASSERT_TRUE(tvxtest::pumpUntil([&] { return std::filesystem::exists(saved); }, std::chrono::seconds(60)));
+    QQuickItem* button = browser()->findChild<QQuickItem*>(QStringLiteral("openDownloadFolderButton"));
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(tvxtest::pumpUntil([&] { return button->isVisible(); }, std::chrono::seconds(30)));
+    EXPECT_EQ(browser()->findChild<QQuickItem*>(QStringLiteral("downloadText"))->property("text").toString(),
+              QStringLiteral("notes.txt downloaded"));
+    EXPECT_EQ(tvxtest::readFile(saved), "saved by the browser\n");
+    plrtest::settle();
+    QQuickItem* bar = browser()->findChild<QQuickItem*>(QStringLiteral("downloadBar"));
+    const qreal dpr = browser()->devicePixelRatio();
+    const QRectF r(bar->mapToScene(QPointF(0, 0)), QSizeF(bar->width(), bar->height()));
+    plrtest::expectImage(browser()->grabWindow().copy(QRectF(r.topLeft() * dpr, r.size() * dpr).toRect()),
+                         QStringLiteral("plr_browser_download_bar_%1x").arg(plrGetQtScaleFactor()));
+    QTest::mouseClick(browser(), Qt::LeftButton, {},
+                      button->mapToScene(QPointF(button->width() / 2, button->height() / 2)).toPoint());
+    EXPECT_EQ(opened, std::vector<std::string>{dir.path()});
+    // Cut short: the bar says so and offers no folder.
+    QMetaObject::invokeMethod(browser(), "fGo", Q_ARG(QVariant, base + "/cut.txt"));
+    QQuickItem* text = browser()->findChild<QQuickItem*>(QStringLiteral("downloadText"));
+    ASSERT_TRUE(tvxtest::pumpUntil(
+        [&] { return text->property("text").toString().contains(QStringLiteral("was not downloaded")); },
+        std::chrono::seconds(60)))
+        << text->property("text").toString().toStdString();
+    EXPECT_FALSE(button->isVisible());
+    // The bar's own close.
+    QQuickItem* closeBar = nullptr;
+    for (QQuickItem* child :
+         browser()->findChild<QQuickItem*>(QStringLiteral("downloadBar"))->findChildren<QQuickItem*>())
+        if (child->property("pToolTipText").toString() == QStringLiteral("Close")) closeBar = child;
+    ASSERT_NE(closeBar, nullptr);
+    QTest::mouseClick(browser(), Qt::LeftButton, {},
+                      closeBar->mapToScene(QPointF(closeBar->width() / 2, closeBar->height() / 2)).toPoint());
+    EXPECT_TRUE(tvxtest::pumpUntil([&] { return !bar->isVisible(); }));
+    plrSetFolderOpener(nullptr);
+    QMetaObject::invokeMethod(browser(), "fCloseAllTabs");
     plrShowBrowserWindow(false);
 }
 

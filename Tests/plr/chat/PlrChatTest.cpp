@@ -352,8 +352,13 @@ TEST_F(PlrChatTest, TheFirstLaunchPopOutNeedsEveryConditionAndThenClearsTheMark)
     }
     confDiscard();
     confSetBool("tvx.feature.ai_chat", true);
-    g_plr->plrBackend->showChatOnAppFirstLaunch();
+    // The side bar's full-screen hint asks when it goes away by itself.
+    QObject* sidebar = g_plr->mainWindow->findChild<QObject*>(QStringLiteral("sidebar"));
+    ASSERT_NE(sidebar, nullptr);
+    ASSERT_TRUE(QMetaObject::invokeMethod(sidebar, "fShowFullScreenBlurbPrompt"));
     plrtest::settle();
+    EXPECT_TRUE(chatfake::calls().empty()) << "not while the hint shows";
+    ASSERT_TRUE(tvxtest::pumpUntil([] { return chatfake::calls().size() >= 2; }, std::chrono::seconds(5)));
     EXPECT_EQ(chatfake::calls(), (Calls{"aiChat(com.game.one|open|automatic)", "setFirstLaunch(com.game.one,0)"}));
     EXPECT_TRUE(window_->isVisible());
 }

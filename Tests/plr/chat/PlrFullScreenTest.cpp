@@ -13,9 +13,12 @@
 #include "LogCapture.h"
 #include "PlrChatFakes.h"
 #include "PlrGuardedState.h"
+#include "PlrQmlClick.h"
+#include "PlrQmlSupport.h"
 #include "PlrSettingsSupport.h"
 #include "PlrWindowFixture.h"
 #include "QtTestSupport.h"
+#include "UiTestSupport.h"
 #include "conf/Conf.h"
 #include "plr/PlrBackend.h"
 #include "plr/PlrGameSettingModel.h"
@@ -120,6 +123,50 @@ TEST_F(PlrFullScreenTest, TheToastSwitchReadsAndStoresTheForegroundAppsFlag) {
     plrtest::setForegroundPackage("com.b");
     EXPECT_FALSE(backend_.showFullScreenSetting());
     EXPECT_FALSE(backend_.getFullScreenSettingForApp(QString()));
+}
+
+// Opened, the page shows the all-apps switch on exactly while every listed app launches in full screen.
+TEST_F(PlrFullScreenTest, TheAllAppsSwitchOpensOnWhileEveryAppLaunchesInFullScreen) {
+    for (const bool all : {true, false}) {
+        apps_.user["com.a"].isFullScreen = all;
+        plrsettings::Open page = plrsettings::open(QStringLiteral("gameSettings"), QStringLiteral("gameSetting"));
+        ASSERT_NE(page.page, nullptr);
+        QQuickItem* row = uitest::find(page.page, QStringLiteral("enable_fullscreen_all_apps"));
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(row->property("checked").toBool(), all) << "com.b always does";
+        plrsettings::close(page);
+    }
+    EXPECT_TRUE(chatfake::calls().empty()) << "opening stores nothing";
+}
+
+// Entering full screen with a cached app in front: the toast's switch shows that app's flag and stores a flip.
+TEST_F(PlrFullScreenTest, TheFullScreenToastsSwitchStoresTheForegroundAppsFlag) {
+    ASSERT_TRUE(QMetaObject::invokeMethod(g_plr->qmlRoot, "fShowExitFullScreenPopup"));
+    QQuickWindow* popup = plrqml::waitForWindow(QStringLiteral("fullScreenPopup"));
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->property("text").toString(), QStringLiteral("Press F11 to exit full screen"));
+    QQuickItem* toggle = uitest::find(popup, QStringLiteral("fullScreenLaunchSwitch"));
+    ASSERT_NE(toggle, nullptr);
+    EXPECT_TRUE(toggle->property("checked").toBool()) << "com.b launches in full screen";
+    plrqml::click(toggle);
+    EXPECT_EQ(chatfake::calls(),
+              (Calls{"setFullScreen(com.b,0)", "setting(game_settings|full_screen_launch|com.b|disabled|toast|||)"}));
+    QMetaObject::invokeMethod(popup, "fClosePopup");
+    EXPECT_TRUE(plrqml::waitGone(QStringLiteral("fullScreenPopup")));
+    // An app the cache does not hold: the plain toast, no switch.
+    plrtest::setForegroundPackage("com.system");
+    ASSERT_TRUE(QMetaObject::invokeMethod(g_plr->qmlRoot, "fShowExitFullScreenPopup"));
+    EXPECT_TRUE(plrqml::toastShown(QStringLiteral("Press F11 to exit full screen")));
+    EXPECT_EQ(plrqml::shownWindow(QStringLiteral("fullScreenPopup")), nullptr);
+}
+
+TEST_F(PlrFullScreenTest, XvfbScreenshotTheFullScreenToastWithItsSwitch) {
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) GTEST_SKIP() << "needs a display";
+    ASSERT_TRUE(QMetaObject::invokeMethod(g_plr->qmlRoot, "fShowExitFullScreenPopup"));
+    QQuickWindow* popup = plrqml::waitForWindow(QStringLiteral("fullScreenPopup"));
+    ASSERT_NE(popup, nullptr);
+    plrtest::expectScreenshot(popup, plrqml::scaled("plr_full_screen_toast"));
+    QMetaObject::invokeMethod(popup, "fClosePopup");
 }
 
 TEST_F(PlrFullScreenTest, TheSaveStatisticNamesEachChangedPackageOrTheAllAppsSwitch) {

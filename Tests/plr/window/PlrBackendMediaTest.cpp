@@ -7,6 +7,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QImage>
+#include <QPainter>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QSignalSpy>
@@ -15,6 +16,7 @@
 
 #include <unistd.h>
 
+#include <atomic>
 #include <filesystem>
 #include <thread>
 
@@ -22,11 +24,14 @@
 #include "InstallDir.h"
 #include "LogCapture.h"
 #include "PlrGuardedState.h"
+#include "PlrQmlClick.h"
 #include "PlrQmlSupport.h"
+#include "PlrSettingsSupport.h"
 #include "PlrWindowFakes.h"
 #include "PlrWindowFixture.h"
 #include "QtTestSupport.h"
 #include "TestSupport.h"
+#include "UiTestSupport.h"
 #include "cld/Cld.h"
 #include "conf/Conf.h"
 #include "plr/PlrBackend.h"
@@ -38,6 +43,9 @@ namespace fs = std::filesystem;
 
 namespace {
 int g_selectedTab = 1;
+// How the translation service answers.
+enum class Translation { Mirrored, NotSent, NeverAnswered };
+std::atomic<Translation> g_translation{Translation::Mirrored};
 }  // namespace
 
 int plrMediaGallerySelectedTab() { return g_selectedTab; }
@@ -45,6 +53,8 @@ int plrMediaGallerySelectedTab() { return g_selectedTab; }
 int cldTranslateImage(const QByteArray& jpeg, CldResponseCallback reply) {
     const QImage picture = QImage::fromData(jpeg, "JPG");
     plrfake::record("translate(" + std::to_string(picture.width()) + "x" + std::to_string(picture.height()) + ")");
+    if (g_translation == Translation::NotSent) return -1;
+    if (g_translation == Translation::NeverAnswered) return 0;
     std::thread([picture, reply] {
         QByteArray body;
         QBuffer buffer(&body);
@@ -222,13 +232,23 @@ TEST_F(PlrBackendMediaTest, MomentsNeedAnAppThatIsNoHomeLauncher) {
 
 // ---- Screen translation ----
 
-TEST_F(PlrBackendMediaTest, ATranslationReplyThatIsNoPictureKeepsTheImageAndReportsFailure) {
-    QImage red(8, 6, QImage::Format_RGB32);
-    red.fill(Qt::red);
+// A cloud's answer: the picture as JPEG.
+QByteArray jpegOf(const QImage& picture) {
     QByteArray jpeg;
     QBuffer buffer(&jpeg);
     buffer.open(QIODevice::WriteOnly);
-    ASSERT_TRUE(red.save(&buffer, "JPG"));
+    EXPECT_TRUE(picture.save(&buffer, "JPG", 95));
+    return jpeg;
+}
+
+QImage filled(int width, int height, QColor colour) {
+    QImage picture(width, height, QImage::Format_RGB32);
+    picture.fill(colour);
+    return picture;
+}
+
+TEST_F(PlrBackendMediaTest, ATranslationReplyThatIsNoPictureKeepsTheImageAndReportsFailure) {
+    const QByteArray jpeg = jpegOf(filled(8, 6, Qt::red));
     g_plr->mainWindow->show();
     QSignalSpy changed(&g_plr->imageProvider, &UiImageProvider::imageChanged);
     // From the cloud client's thread, as the reply arrives.
@@ -262,6 +282,111 @@ TEST_F(PlrBackendMediaTest, XvfbTranslationGrabsTheGuestDisplayAndShowsTheAnswer
     EXPECT_EQ(uiGetQmlEngine()->rootContext()->contextProperty(QStringLiteral("LiveImageProvider")).value<QObject*>(),
               &g_plr->imageProvider);
     EXPECT_TRUE(plrqml::toasts().empty());
+}
+
+// The shortcut's window: opened with the shortcuts off, it asks for a translation and shows the answer; a
+// failed one offers to try again (the window steps aside for the new grab) or to close, which turns the
+// shortcuts back on.
+TEST_F(PlrBackendMediaTest, TheScreenTranslationWindowShowsTheAnswerOrOffersToTryAgain) {
+    g_plr->mainWindow->show();
+    ASSERT_TRUE(tvxtest::pumpUntil([] { return plrqml::toasts().empty(); })) << "an earlier case's toast";
+    uiSetContextProperty(QStringLiteral("plrBackend"), &backend_);
+    ASSERT_TRUE(QMetaObject::invokeMethod(g_plr->qmlRoot, "fOpenScreenTranslateWindow"));
+    QQuickWindow* window = plrqml::waitForWindow(QStringLiteral("screenTranslateWindow"));
+    ASSERT_NE(window, nullptr);
+    EXPECT_FALSE(g_plr->uiBackend->isShortcutsEnabled());
+    auto answered = [window] {
+        return tvxtest::pumpUntil([window] { return window->isVisible() && !window->property("pWaiting").toBool(); });
+    };
+    auto errorPrompt = [] { return plrqml::waitForWindow(QStringLiteral("screenTranslateErrorPrompt")); };
+    // The screen is grabbed and sent, and the (mirrored) answer shown.
+    ASSERT_TRUE(answered());
+    EXPECT_EQ(plrfake::callsOf("translate").size(), 1u);
+    EXPECT_TRUE(window->property("pHasImage").toBool());
+    // The cloud's picture is shown.
+    const QByteArray jpeg = jpegOf(filled(8, 6, Qt::red));
+    std::thread([&] { plrOnTranslatedImage(0, jpeg); }).join();
+    ASSERT_TRUE(tvxtest::pumpUntil([window] { return window->property("pHasImage").toBool(); }));
+    QQuickItem* picture = uitest::find(window, QStringLiteral("translatedImage"));
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->property("image").value<QImage>().size(), QSize(8, 6));
+    EXPECT_TRUE(plrqml::toasts().empty()) << "the window answers, not a toast";
+    // "Translate again", answered by a failure: the prompt's "Try again" grabs anew, its "Close" ends it all.
+    g_translation = Translation::NeverAnswered;
+    plrqml::click(uitest::find(window, QStringLiteral("translateAgainButton")));
+    ASSERT_TRUE(tvxtest::pumpUntil([window] { return window->isVisible() && window->property("pWaiting").toBool(); }));
+    std::thread([] { plrOnTranslatedImage(5, QByteArray()); }).join();
+    QQuickWindow* prompt = errorPrompt();
+    ASSERT_NE(prompt, nullptr);
+    EXPECT_EQ(prompt->property("title").toString(), QStringLiteral("The screen could not be translated"));
+    EXPECT_EQ(plrfake::callsOf("translate").size(), 2u);
+    g_translation = Translation::NotSent;
+    plrqml::click(plrqml::buttonWithText(prompt, QStringLiteral("Try again")));
+    EXPECT_TRUE(window->property("pWaiting").toBool());
+    ASSERT_TRUE(answered());
+    EXPECT_EQ(plrfake::callsOf("translate").size(), 3u);
+    prompt = errorPrompt();
+    ASSERT_NE(prompt, nullptr);
+    plrqml::click(plrqml::buttonWithText(prompt, QStringLiteral("Close")));
+    g_translation = Translation::Mirrored;
+    EXPECT_TRUE(plrqml::waitGone(QStringLiteral("screenTranslateWindow")));
+    EXPECT_TRUE(g_plr->uiBackend->isShortcutsEnabled());
+    uiSetContextProperty(QStringLiteral("plrBackend"), g_plr->plrBackend);
+}
+
+// A request that is never sent, or never answered, ends in the same prompt: the window does not stay busy.
+TEST_F(PlrBackendMediaTest, ATranslationNotSentOrNeverAnsweredEndsInTheErrorPrompt) {
+    g_plr->mainWindow->show();
+    uiSetContextProperty(QStringLiteral("plrBackend"), &backend_);
+    for (const Translation way : {Translation::NotSent, Translation::NeverAnswered}) {
+        g_translation = way;
+        plrfake::clear();
+        ASSERT_TRUE(QMetaObject::invokeMethod(g_plr->qmlRoot, "fOpenScreenTranslateWindow"));
+        QQuickWindow* window = plrqml::waitForWindow(QStringLiteral("screenTranslateWindow"));
+        ASSERT_NE(window, nullptr);
+        window->setProperty("pAnswerTimeout", 300);
+        QQuickWindow* prompt = plrqml::waitForWindow(QStringLiteral("screenTranslateErrorPrompt"));
+        ASSERT_NE(prompt, nullptr) << static_cast<int>(way);
+        EXPECT_EQ(plrfake::callsOf("translate").size(), 1u);
+        EXPECT_FALSE(window->property("pWaiting").toBool());
+        plrqml::click(plrqml::buttonWithText(prompt, QStringLiteral("Close")));
+        EXPECT_TRUE(plrqml::waitGone(QStringLiteral("screenTranslateWindow")));
+    }
+    g_translation = Translation::Mirrored;
+    uiSetContextProperty(QStringLiteral("plrBackend"), g_plr->plrBackend);
+}
+
+TEST_F(PlrBackendMediaTest, ScreenshotTheTranslatedScreen) {
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) GTEST_SKIP() << "needs a display";
+    g_plr->mainWindow->show();
+    uiSetContextProperty(QStringLiteral("plrBackend"), &backend_);
+    ASSERT_TRUE(QMetaObject::invokeMethod(g_plr->qmlRoot, "fOpenScreenTranslateWindow"));
+    QQuickWindow* window = plrqml::waitForWindow(QStringLiteral("screenTranslateWindow"));
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(tvxtest::pumpUntil([window] { return !window->property("pWaiting").toBool(); }));
+    // The same answer on every machine: a drawn picture in place of the grabbed screen.
+    QImage drawn = filled(320, 180, QColor(40, 90, 160));
+    {
+        QPainter painter(&drawn);
+        painter.fillRect(QRect(40, 60, 240, 60), QColor(240, 240, 240));
+        painter.fillRect(QRect(60, 80, 200, 20), QColor(30, 30, 30));
+    }
+    const QByteArray jpeg = jpegOf(drawn);
+    std::thread([&] { plrOnTranslatedImage(0, jpeg); }).join();
+    ASSERT_TRUE(tvxtest::pumpUntil([window] { return window->property("pHasImage").toBool(); }));
+    window->setProperty("pAspectRatio", 16.0 / 9.0);
+    plrtest::expectScreenshot(window, plrqml::scaled("plr_screen_translate_window"));
+    g_translation = Translation::NeverAnswered;
+    plrqml::click(uitest::find(window, QStringLiteral("translateAgainButton")));
+    ASSERT_TRUE(tvxtest::pumpUntil([window] { return window->isVisible() && window->property("pWaiting").toBool(); }));
+    g_translation = Translation::Mirrored;
+    std::thread([] { plrOnTranslatedImage(5, QByteArray()); }).join();
+    QQuickWindow* prompt = plrqml::waitForWindow(QStringLiteral("screenTranslateErrorPrompt"));
+    ASSERT_NE(prompt, nullptr);
+    plrtest::expectScreenshot(prompt, plrqml::scaled("plr_screen_translate_error"));
+    window->close();
+    ASSERT_TRUE(plrqml::waitGone(QStringLiteral("screenTranslateWindow")));
+    uiSetContextProperty(QStringLiteral("plrBackend"), g_plr->plrBackend);
 }
 
 // ---- The disk-format check ----
@@ -350,6 +475,108 @@ TEST_F(PlrDiskOptimizationTest, StartingTheCheckDropsTheMarkerAndRunsTheToolForT
     g_plr->diskOptimizationOnboarding = true;
     EXPECT_FALSE(backend_.showDiskOptimizationSetting());
     g_plr->diskOptimizationOnboarding = false;
+}
+
+// The user-data page's row: shown while a disk is in the old format, with its red dot while the onboarding
+// lasts; "Check format" offers the start when the space is there ("Later" or a close ends the onboarding) and
+// says what to free when it is not.
+TEST_F(PlrDiskOptimizationTest, TheUserDataPagesCheckStartsTheToolOrSaysWhatToFree) {
+    disktest::installTool("QV-DiskFormatCheck");
+    disktest::resetTools();
+    const std::string marker = data() + "/Engine/diskOptimization_onboarding";
+    // Committed: the settings window drops what is pending when it closes.
+    ASSERT_EQ(confSetListString("tvx.installed_images", "Pie64"), 0);
+    ASSERT_EQ(confCommit(), 0);
+    disk("Pie64", "Data.vdi", 3ull << 30);
+    g_plr->diskOptimizationOnboarding = false;
+    uiSetContextProperty(QStringLiteral("plrBackend"), &backend_);
+    struct Way {
+        const char* button;  // null: the prompt's own close
+        bool started;
+    } ways[] = {{"Later", false}, {nullptr, false}, {"Start", true}};
+    for (const Way& way : ways) {
+        tvxtest::writeFile(marker, "");
+        backend_.setDiskOptimizationOnboarding(true);
+        plrsettings::Open page = plrsettings::open(QStringLiteral("9"), QStringLiteral("userData"));
+        ASSERT_NE(page.page, nullptr);
+        QQuickItem* row = uitest::find(page.page, QStringLiteral("diskFormatCheck"));
+        ASSERT_NE(row, nullptr);
+        EXPECT_TRUE(row->isVisible());
+        EXPECT_TRUE(row->property("pDescription").toString().contains(QStringLiteral("needs 4 GB free on ")))
+            << "3072 MiB x 1.2, rounded up";
+        EXPECT_TRUE(uitest::find(row, QStringLiteral("diskFormatRedDot"))->isVisible());
+        plrsettings::click(page.window, uitest::find(row, QStringLiteral("diskFormatCheckButton")));
+        QQuickWindow* prompt = plrqml::waitForWindow(QStringLiteral("diskFormatPrompt"));
+        ASSERT_NE(prompt, nullptr);
+        if (way.button)
+            plrqml::click(plrqml::buttonWithText(prompt, QString::fromLatin1(way.button)));
+        else
+            prompt->close();
+        EXPECT_TRUE(plrqml::waitGone(QStringLiteral("diskFormatPrompt")));
+        EXPECT_TRUE(tvxtest::pumpUntil([&] { return !backend_.diskOptimizationOnboarding(); }));
+        EXPECT_FALSE(fs::exists(marker));
+        EXPECT_FALSE(uitest::find(row, QStringLiteral("diskFormatRedDot"))->isVisible());
+        if (way.started) {
+            EXPECT_TRUE(tvxtest::pumpUntil([] { return !disktest::toolRuns().empty(); }));
+        }
+        plrtest::settle();
+        EXPECT_EQ(disktest::toolRuns().size(), way.started ? 1u : 0u) << (way.button ? way.button : "close");
+        plrsettings::close(page);
+    }
+    EXPECT_EQ(disktest::toolRuns(), (std::vector<std::vector<std::string>>{
+                                        {"QV-DiskFormatCheck", "--instance", backend_.getVmName().toStdString()}}));
+
+    // Too little room: the message, and the onboarding stays.
+    disk("Pie64", "Data_orig.vdi", 8ull << 40);
+    tvxtest::writeFile(marker, "");
+    backend_.setDiskOptimizationOnboarding(true);
+    plrsettings::Open page = plrsettings::open(QStringLiteral("9"), QStringLiteral("userData"));
+    ASSERT_NE(page.page, nullptr);
+    plrsettings::click(page.window, uitest::find(page.page, QStringLiteral("diskFormatCheckButton")));
+    QQuickWindow* full = plrqml::waitForWindow(QStringLiteral("diskFormatNoSpacePrompt"));
+    ASSERT_NE(full, nullptr);
+    EXPECT_EQ(full->property("title").toString(), QStringLiteral("Not enough disk space"));
+    plrqml::click(plrqml::buttonWithText(full, QStringLiteral("Okay")));
+    EXPECT_TRUE(plrqml::waitGone(QStringLiteral("diskFormatNoSpacePrompt")));
+    EXPECT_TRUE(backend_.diskOptimizationOnboarding());
+    EXPECT_TRUE(fs::exists(marker));
+    plrsettings::close(page);
+
+    // Every disk converted: no row.
+    g_plr->diskOptimizationOnboarding = true;
+    page = plrsettings::open(QStringLiteral("9"), QStringLiteral("userData"));
+    ASSERT_NE(page.page, nullptr);
+    EXPECT_FALSE(uitest::find(page.page, QStringLiteral("diskFormatCheck"))->isVisible());
+    plrsettings::close(page);
+    g_plr->diskOptimizationOnboarding = false;
+    uiSetContextProperty(QStringLiteral("plrBackend"), g_plr->plrBackend);
+    confSetListString("tvx.installed_images", "");
+    confCommit();
+}
+
+TEST_F(PlrDiskOptimizationTest, ScreenshotTheDiskFormatCheckRowAndItsPrompt) {
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) GTEST_SKIP() << "needs a display";
+    ASSERT_EQ(confSetListString("tvx.installed_images", "Pie64"), 0);
+    ASSERT_EQ(confCommit(), 0);
+    disk("Pie64", "Data.vdi", 3ull << 30);
+    g_plr->diskOptimizationOnboarding = false;
+    backend_.setDiskOptimizationOnboarding(true);
+    uiSetContextProperty(QStringLiteral("plrBackend"), &backend_);
+    plrsettings::Open page = plrsettings::open(QStringLiteral("9"), QStringLiteral("userData"));
+    ASSERT_NE(page.page, nullptr);
+    // The drive as on every machine.
+    page.page->setProperty("pDataDrive", QStringLiteral("/"));
+    plrtest::expectScreenshot(page.window, plrqml::scaled("plr_user_data_disk_format"));
+    plrsettings::click(page.window, uitest::find(page.page, QStringLiteral("diskFormatCheckButton")));
+    QQuickWindow* prompt = plrqml::waitForWindow(QStringLiteral("diskFormatPrompt"));
+    ASSERT_NE(prompt, nullptr);
+    plrtest::expectScreenshot(prompt, plrqml::scaled("plr_disk_format_prompt"));
+    plrqml::click(plrqml::buttonWithText(prompt, QStringLiteral("Later")));
+    EXPECT_TRUE(plrqml::waitGone(QStringLiteral("diskFormatPrompt")));
+    plrsettings::close(page);
+    uiSetContextProperty(QStringLiteral("plrBackend"), g_plr->plrBackend);
+    confSetListString("tvx.installed_images", "");
+    confCommit();
 }
 
 }  // namespace

@@ -28,7 +28,9 @@
 #include <tuple>
 
 #include "DiskTools.h"
+#include "InstallDir.h"
 #include "LogCapture.h"
+#include "PlrQmlClick.h"
 #include "PlrQmlContract.h"
 #include "PlrQmlSupport.h"
 #include "PlrWindowFakes.h"
@@ -46,6 +48,7 @@
 #include "ui/UiFolderDialog.h"
 #include "ui/UiInput.h"
 #include "ui/UiLinks.h"
+#include "utl/UtlDirs.h"
 
 // Last: Xlib's macros would clash with Qt's names.
 #include <X11/Xlib.h>
@@ -92,11 +95,7 @@ using plrqml::toastShown;
 using plrqml::waitForWindow;
 using plrqml::waitGone;
 
-QQuickItem* buttonWithText(QQuickWindow* dialog, const QString& text) {
-    for (QQuickItem* button : uitest::visibleItems(dialog->contentItem(), "UiButton"))
-        if (button->property("text").toString() == text) return button;
-    return nullptr;
-}
+using plrqml::buttonWithText;
 
 void click(QQuickItem* target) {
     ASSERT_NE(target, nullptr);
@@ -135,6 +134,10 @@ protected:
     void SetUp() override {
         RecordingTest::SetUp();
         uiSetContextProperty(QStringLiteral("plrBackend"), &backend_);
+        // Chosen before: the screenshot button takes the screenshot without asking where (committed: a
+        // settings window that closes drops what is pending).
+        confSetString("tvx.media_folder", "/tmp/tvx-shots");
+        confCommit();
         g_plr->mainWindow->show();
         invoke(g_plr->qmlRoot, "fUiHideBootProgressBar", {false});
         invoke(g_plr->qmlRoot, "fUiShowNormal");
@@ -145,6 +148,8 @@ protected:
         g_plr->mainWindow->setProperty("pBooting", true);  // as the other suites expect the frame
         plrtest::settle();
         uiSetContextProperty(QStringLiteral("plrBackend"), saved_);
+        confSetString("tvx.media_folder", "");
+        confCommit();
         RecordingTest::TearDown();
     }
 };
@@ -505,6 +510,59 @@ TEST_F(PlrQmlTest, InstallApkOpensTheFilePickerAndInstallsEveryPickedFile) {
     EXPECT_EQ(plrfake::callsOf("plrInstallApk").size(), 1u) << "no pick, no install";
 }
 
+// The first screenshot asks where screenshots go: "Use current" keeps the default folder; a chosen folder is
+// taken, and stored, only when it can hold a file and lies outside the product's own folders.
+TEST_F(PlrQmlTest, TheCameraButtonAsksWhereToSaveTheFirstTime) {
+    testInstallDir();
+    tvxtest::TempDir dir;
+    ScriptedPickers pickers;
+    auto ask = [] {
+        confSetString("tvx.media_folder", "");
+        confCommit();
+        plrfake::clear();
+        click(item("screenshotButton"));
+        return waitForWindow(QStringLiteral("screenshotFolderPrompt"));
+    };
+    QQuickWindow* prompt = ask();
+    ASSERT_NE(prompt, nullptr);
+    const QString fallback = backend_.getMediaFolder();
+    EXPECT_TRUE(prompt->property("pDescription").toString().contains(fallback));
+    click(buttonWithText(prompt, QStringLiteral("Use current")));
+    EXPECT_TRUE(tvxtest::pumpUntil([] { return !plrfake::callsOf("gcallTakeScreenshot").empty(); }));
+    EXPECT_EQ(confGetString("tvx.media_folder"), fallback.toStdString());
+    EXPECT_FALSE(confIsPropModified("tvx.media_folder")) << "committed";
+    // From now on it asks no more.
+    plrfake::clear();
+    click(item("screenshotButton"));
+    plrtest::settle();
+    EXPECT_EQ(plrfake::callsOf("takeScreenshot"), Calls{"takeScreenshot()"});
+    EXPECT_EQ(shownWindow(QStringLiteral("screenshotFolderPrompt")), nullptr);
+
+    tvxtest::writeFile(dir.file("file"), "x");
+    for (const std::string& refused : {dir.file("missing"), dir.file("file"), utlDataDir().string()}) {
+        prompt = ask();
+        ASSERT_NE(prompt, nullptr);
+        click(buttonWithText(prompt, QStringLiteral("Choose folder")));
+        ASSERT_TRUE(tvxtest::pumpUntil([&] { return pickers.last && pickers.last->shows > pickers.picked; }));
+        pickers.pick(refused);
+        EXPECT_TRUE(toastShown(QStringLiteral("Screenshots cannot be saved in this folder. Choose another one.")))
+            << refused;
+        EXPECT_EQ(confGetString("tvx.media_folder"), "") << refused;
+        EXPECT_TRUE(plrfake::callsOf("gcallTakeScreenshot").empty()) << refused;
+    }
+    prompt = ask();
+    ASSERT_NE(prompt, nullptr);
+    click(buttonWithText(prompt, QStringLiteral("Choose folder")));
+    ASSERT_TRUE(tvxtest::pumpUntil([&] { return pickers.last && pickers.last->shows > pickers.picked; }));
+    pickers.pick(dir.path());
+    EXPECT_TRUE(tvxtest::pumpUntil([] { return !plrfake::callsOf("gcallTakeScreenshot").empty(); }));
+    EXPECT_EQ(confGetString("tvx.media_folder"), dir.path());
+    EXPECT_FALSE(confIsPropModified("tvx.media_folder"));
+    plrGuestAnswered(PlrGuestWait::Screenshot, "");
+    confSetString("tvx.media_folder", "");
+    confCommit();
+}
+
 TEST_F(PlrQmlTest, CloseButtonAndAltF4AskBeforeTheWindowCloses) {
     QObject* topbar = child("topbar");
     QSignalSpy closed(topbar, SIGNAL(closeClicked()));
@@ -534,6 +592,59 @@ TEST_F(PlrQmlTest, CloseButtonAndAltF4AskBeforeTheWindowCloses) {
     EXPECT_TRUE(tvxtest::pumpUntil([&] { return closed.count() == 1; }));
     EXPECT_EQ(reasons, (Calls{"Close_by_user"}));
     plrSetStopHooks({});
+}
+
+// Closing with a game in front that asks for feedback: offered once per game in place of the question;
+// "Share feedback" opens the game's survey and the player stays, "Not now" goes on to the question.
+TEST_F(PlrQmlTest, TheFeedbackPopupIsOfferedOncePerGameOnClose) {
+    PlrUrlRecorder recorder;
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &recorder, "open");
+    confSetString("tvx.tarvix_cloud_url", "https://cloud.test");
+    confSetList("tvx.feedback_popup_ignored_apps", {});
+    QObject* topbar = child("topbar");
+    invoke(topbar, "fShowFeedbackPopup", {QStringLiteral("com.game"), QStringLiteral("Game"), true});
+    click(item("closeButton"));
+    QQuickWindow* feedback = waitForWindow(QStringLiteral("feedbackPopup"));
+    ASSERT_NE(feedback, nullptr);
+    EXPECT_EQ(feedback->property("title").toString(), QStringLiteral("How was Game?"));
+    EXPECT_EQ(confGetList("tvx.feedback_popup_ignored_apps"), Calls{"com.game"});
+    EXPECT_FALSE(confIsPropModified("tvx.feedback_popup_ignored_apps")) << "committed";
+    click(buttonWithText(feedback, QStringLiteral("Share feedback")));
+    EXPECT_TRUE(waitGone(QStringLiteral("feedbackPopup")));
+    ASSERT_EQ(recorder.urls.size(), 1u);
+    EXPECT_TRUE(recorder.urls[0].startsWith(QStringLiteral("https://cloud.test/loft_player/open_app_survey?")))
+        << recorder.urls[0].toStdString();
+    EXPECT_TRUE(recorder.urls[0].contains(QStringLiteral("&app_package=com.game&")));
+    plrtest::settle();
+    EXPECT_EQ(shownWindow(QStringLiteral("closePlayerPrompt")), nullptr) << "the player stays";
+
+    // The same game again: the question.
+    click(item("closeButton"));
+    ASSERT_NE(waitForWindow(QStringLiteral("closePlayerPrompt")), nullptr);
+    EXPECT_EQ(shownWindow(QStringLiteral("feedbackPopup")), nullptr);
+    invoke(g_plr->qmlRoot, "fCloseAllChildWindows");
+    ASSERT_TRUE(waitGone(QStringLiteral("closePlayerPrompt")));
+
+    // Another game: "Not now" leads to the question; a game that asks for none gets none.
+    invoke(topbar, "fShowFeedbackPopup", {QStringLiteral("com.other"), QString(), true});
+    click(item("closeButton"));
+    feedback = waitForWindow(QStringLiteral("feedbackPopup"));
+    ASSERT_NE(feedback, nullptr);
+    EXPECT_EQ(feedback->property("title").toString(), QStringLiteral("How was com.other?"));
+    click(buttonWithText(feedback, QStringLiteral("Not now")));
+    ASSERT_NE(waitForWindow(QStringLiteral("closePlayerPrompt")), nullptr);
+    invoke(g_plr->qmlRoot, "fCloseAllChildWindows");
+    ASSERT_TRUE(waitGone(QStringLiteral("closePlayerPrompt")));
+    invoke(topbar, "fShowFeedbackPopup", {QStringLiteral("com.quiet"), QStringLiteral("Quiet"), false});
+    click(item("closeButton"));
+    ASSERT_NE(waitForWindow(QStringLiteral("closePlayerPrompt")), nullptr);
+    EXPECT_EQ(shownWindow(QStringLiteral("feedbackPopup")), nullptr);
+    EXPECT_EQ(confGetList("tvx.feedback_popup_ignored_apps"), (Calls{"com.game", "com.other"}));
+    EXPECT_EQ(recorder.urls.size(), 1u);
+    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+    invoke(topbar, "fShowFeedbackPopup", {QString(), QString(), false});
+    confSetList("tvx.feedback_popup_ignored_apps", {});
+    confCommit();
 }
 
 TEST_F(PlrQmlTest, TheWindowSystemsCloseAsksFirstAndTheSessionsEndClosesAtOnce) {
@@ -741,12 +852,6 @@ TEST_F(PlrQmlTest, HandlersShowTheirToastsAndDialogs) {
     click(buttonWithText(failure, QStringLiteral("Ok")));
     EXPECT_TRUE(waitGone(QStringLiteral("installApkFailure")));
 
-    invoke(root, "fShowRawModeWarning", {false});
-    QQuickWindow* raw = waitForWindow(QStringLiteral("rawModeWarning"));
-    ASSERT_NE(raw, nullptr);
-    click(buttonWithText(raw, QStringLiteral("Ok")));
-    EXPECT_TRUE(waitGone(QStringLiteral("rawModeWarning")));
-
     EXPECT_EQ(uitest::problems(log), std::vector<std::string>{});
 
     // The camera notice's first button opens the settings window.
@@ -772,6 +877,35 @@ void takeChargerWarningLock() {
         return m;
     }();
     g_plr->chargerWarningLock = std::unique_lock<XmutexNamed>(*mutex, std::try_to_lock);
+}
+
+// One core only: the guest's first report shows the backend's warning once and for all; after it the top
+// bar's icon brings the same warning back.
+TEST_F(PlrQmlTest, RawModeWarningFromTheGuestsReportAndTheTopBarsIcon) {
+    std::vector<std::string> dialogs;
+    plrSetDialogHook([&dialogs](const PlrDialogInfo& info) { dialogs.push_back(info.title.toStdString()); });
+    QQuickItem* icon = item("rawModeWarningButton");
+    ASSERT_NE(icon, nullptr);
+    EXPECT_FALSE(icon->isVisible());
+    confSetBool("tvx.show_raw_mode_warning", true);
+    invoke(g_plr->qmlRoot, "fShowRawModeWarning", {true});
+    EXPECT_EQ(dialogs, Calls{"Performance warning"});
+    EXPECT_FALSE(confGetBool("tvx.show_raw_mode_warning"));
+    EXPECT_FALSE(confIsPropModified("tvx.show_raw_mode_warning")) << "committed";
+    invoke(g_plr->qmlRoot, "fUpdateForRawMode");
+    EXPECT_TRUE(icon->isVisible());
+    // Clicked once the bar has made room for it left of the help button.
+    ASSERT_TRUE(tvxtest::pumpUntil([&] {
+        return icon->width() > 0 &&
+               icon->mapToScene(QPointF(icon->width(), 0)).x() <= item("helpButton")->mapToScene(QPointF(0, 0)).x();
+    }));
+    plrtest::settle();
+    click(icon);
+    EXPECT_EQ(dialogs, (Calls{"Performance warning", "Performance warning"}));
+    plrSetDialogHook(nullptr);
+    g_plr->mainWindow->setProperty("pRawMode", false);
+    confSetBool("tvx.show_raw_mode_warning", true);
+    confCommit();
 }
 
 TEST_F(PlrQmlTest, ChargerWarningShowsWhenDueAndEveryWayOutReleasesTheLock) {
@@ -1175,16 +1309,20 @@ TEST_F(PlrQmlTest, XvfbClicksOnTheBars) {
 using plrqml::pause;
 using plrqml::scaled;
 
+// The main window's pixels under one of its items (a bar).
+QImage itemImage(const char* name) {
+    QQuickItem* bar = item(name);
+    const qreal dpr = g_plr->mainWindow->devicePixelRatio();
+    const QRectF r(bar->mapToScene(QPointF(0, 0)), QSizeF(bar->width(), bar->height()));
+    return g_plr->mainWindow->grabWindow().copy(QRectF(r.topLeft() * dpr, r.size() * dpr).toRect());
+}
+
 TEST_F(PlrQmlTest, ScreenshotSideBarAndVolumePopup) {
     if (!onXcb()) GTEST_SKIP() << "needs a display";
     plrSetMainWindowGeometry(20, 20, 800, plrWindowHeightForWidth(800));
     invoke(child("sidebar"), "fInitVolume", {false, 9, 15});
     pause();
-    QQuickItem* bar = item("sidebar");
-    const qreal dpr = g_plr->mainWindow->devicePixelRatio();
-    const QImage frame = g_plr->mainWindow->grabWindow();
-    const QRectF r(bar->mapToScene(QPointF(0, 0)), QSizeF(bar->width(), bar->height()));
-    plrtest::expectImage(frame.copy(QRectF(r.topLeft() * dpr, r.size() * dpr).toRect()), scaled("plr_sidebar"));
+    plrtest::expectImage(itemImage("sidebar"), scaled("plr_sidebar"));
     invoke(child("sidebar"), "fOpenVolumePopup", {false});
     QQuickWindow* popup = waitForWindow(QStringLiteral("volumePopup"));
     ASSERT_NE(popup, nullptr);
@@ -1226,11 +1364,7 @@ TEST_F(PlrQmlTest, ScreenshotAShortWindowsSideBarScrollsToItsLastButtons) {
     wheel(-20);
     for (const char* name : {"streamButton", "macroButton", "syncButton"}) EXPECT_TRUE(inView(name)) << name;
     EXPECT_FALSE(inView("volumeButton"));
-    QQuickItem* bar = item("sidebar");
-    const qreal dpr = g_plr->mainWindow->devicePixelRatio();
-    const QImage frame = g_plr->mainWindow->grabWindow();
-    const QRectF r(bar->mapToScene(QPointF(0, 0)), QSizeF(bar->width(), bar->height()));
-    plrtest::expectImage(frame.copy(QRectF(r.topLeft() * dpr, r.size() * dpr).toRect()), scaled("plr_sidebar_short"));
+    plrtest::expectImage(itemImage("sidebar"), scaled("plr_sidebar_short"));
     wheel(20);
     EXPECT_TRUE(inView("volumeButton"));
     plrSetMainWindowGeometry(20, 20, 800, plrWindowHeightForWidth(800));
@@ -1292,6 +1426,37 @@ TEST_F(PlrQmlTest, ScreenshotFullScreenBlurb) {
     ASSERT_NE(blurb, nullptr);
     pause();
     plrtest::expectScreenshot(blurb, scaled("plr_fullscreen_blurb"));
+}
+
+TEST_F(PlrQmlTest, ScreenshotTheRawModeIconTheFeedbackOfferAndTheScreenshotFolderPrompt) {
+    if (!onXcb()) GTEST_SKIP() << "needs a display";
+    plrSetMainWindowGeometry(20, 20, 800, plrWindowHeightForWidth(800));
+    ASSERT_TRUE(tvxtest::pumpUntil([] { return g_plr->mainWindow->width() == 800; }));
+    invoke(g_plr->qmlRoot, "fUpdateForRawMode");
+    pause();
+    plrtest::expectImage(itemImage("topbar"), scaled("plr_topbar_raw_mode"));
+    g_plr->mainWindow->setProperty("pRawMode", false);
+
+    confSetList("tvx.feedback_popup_ignored_apps", {});
+    invoke(child("topbar"), "fShowFeedbackPopup", {QStringLiteral("com.game"), QStringLiteral("Sky Racer"), true});
+    invoke(child("topbar"), "fShowClosePlrMsg");
+    QQuickWindow* feedback = waitForWindow(QStringLiteral("feedbackPopup"));
+    ASSERT_NE(feedback, nullptr);
+    plrtest::expectScreenshot(feedback, scaled("plr_feedback_popup"));
+    invoke(g_plr->qmlRoot, "fCloseAllChildWindows");
+    invoke(child("topbar"), "fShowFeedbackPopup", {QString(), QString(), false});
+    confSetList("tvx.feedback_popup_ignored_apps", {});
+    confCommit();
+
+    confSetString("tvx.media_folder", "");
+    invoke(child("sidebar"), "fHandleScreenshotBtnClicked");
+    QQuickWindow* where = waitForWindow(QStringLiteral("screenshotFolderPrompt"));
+    ASSERT_NE(where, nullptr);
+    // The folder as on every machine.
+    where->setProperty("pDescription", QStringLiteral("Screenshots are saved in /home/user/Pictures/Tarvix. Keep this "
+                                                      "folder or choose another one."));
+    plrtest::expectScreenshot(where, scaled("plr_screenshot_folder_prompt"));
+    invoke(g_plr->qmlRoot, "fCloseAllChildWindows");
 }
 
 TEST_F(PlrQmlTest, ScreenshotGameControlsUpdatedPrompt) {
@@ -1382,17 +1547,12 @@ TEST_F(PlrQmlTest, ScreenshotSyncWindowAndTopBarSyncControl) {
     invoke(g_plr->qmlRoot, "fUpdateSyncUiState", {true, true});
     pause();
     plrtest::expectScreenshot(window, scaled("mns_sync_window_leading"));
-    QQuickItem* bar = item("topbar");
-    const qreal dpr = g_plr->mainWindow->devicePixelRatio();
-    const QRectF r(bar->mapToScene(QPointF(0, 0)), QSizeF(bar->width(), bar->height()));
-    plrtest::expectImage(g_plr->mainWindow->grabWindow().copy(QRectF(r.topLeft() * dpr, r.size() * dpr).toRect()),
-                         scaled("plr_topbar_sync_leader"));
+    plrtest::expectImage(itemImage("topbar"), scaled("plr_topbar_sync_leader"));
     invoke(g_plr->qmlRoot, "fCloseSyncWindow");
     invoke(g_plr->qmlRoot, "fUpdateSyncUiState", {true, false});
     pause();
     EXPECT_FALSE(item("syncButton")->isEnabled()) << "a follower starts no sync of its own";
-    plrtest::expectImage(g_plr->mainWindow->grabWindow().copy(QRectF(r.topLeft() * dpr, r.size() * dpr).toRect()),
-                         scaled("plr_topbar_sync_follower"));
+    plrtest::expectImage(itemImage("topbar"), scaled("plr_topbar_sync_follower"));
     invoke(g_plr->qmlRoot, "fUpdateSyncUiState", {false, false});
     uiSetContextProperty(QStringLiteral("mnsBackend"), nullptr);
     uiSetContextProperty(QStringLiteral("mnsSyncViewModel"), nullptr);
