@@ -9,10 +9,12 @@
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <thread>
 
+#include <malloc.h>
 #include <unistd.h>
 
 #include "PlrDisplayLost.h"
@@ -85,6 +87,20 @@ void fail(MainState& s, int code, PlrStartupDialog dialog, const char* fatal) {
 void reserveLateEnvironment() {
     for (const char* name : {"VBOX_APP_HOME", "QTWEBENGINE_CHROMIUM_FLAGS", "QTWEBENGINE_REMOTE_DEBUGGING"})
         ::setenv(name, "", 0);
+}
+
+// glibc gives each thread that allocates while another holds the heap an arena
+// of its own, up to eight per CPU, and a freed block goes back only to its
+// arena: the render threads' shader compiles, the guest's devices and the
+// workers each keep megabytes of freed memory resident, multiplied by every
+// player on the machine. Two arenas keep the render thread off the GUI thread's
+// heap lock; a value the environment sets is kept.
+void limitMallocArenas() {
+#ifdef __GLIBC__
+    const char* tunables = std::getenv("GLIBC_TUNABLES");
+    if (std::getenv("MALLOC_ARENA_MAX") == nullptr && (tunables == nullptr || !std::strstr(tunables, "arena_max")))
+        mallopt(M_ARENA_MAX, 2);
+#endif
 }
 
 void registerCrashHandler() {
@@ -207,6 +223,9 @@ void startUp(MainState& s, int confResult) {
     // the lack of a server, is known by then. Started only once the machine is,
     // so that no early exit leaves a lookup running while the process ends.
     ntpStartEarly();
+    // Known before the machine starts: the guest's first calls wait for the frame
+    // (plrUiInit shows the window; a failed start ends their wait by its bound).
+    if (!g_plr->isHidden) plrExpectFirstFrame();
     s.coreThread = std::thread(plrCoreSvcThreadEntry);
 
     const int fbWidth = confGetInstanceI32("fb_width");
@@ -372,6 +391,7 @@ void tearDown(MainState& s) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    limitMallocArenas();
     uiLimitWindowMemory();
     reserveLateEnvironment();
     // The log lives in the data folder, which only an installation names.
