@@ -183,15 +183,7 @@ void runCoreSvc(std::unique_ptr<VmmgrHypervisor>& hypervisor) {
         {"Initializing cam...", [m] { camLibInit(m, CamCaptureStartedFn(plrShowMultipleCameraAttachedInfo)); }},
         {"Initializing audio...", [m] { audLibInit(m); }},
         {"Initializing hst...", [m] { hstLibInit(m); }},
-        {"Initializing hcall...",
-         [] {
-             hcallInit();
-             // The guest's first posted calls (its volume, IME and app list, the home
-             // screen's boot steps) queue behind this wait on the one worker, so that
-             // they no longer take CPUs from the main window's first frame; they run
-             // at once after it, or when the window is hidden or the player stops.
-             hcallPost([] { plrWaitForFirstFrame(std::chrono::seconds(3)); });
-         }},
+        {"Initializing hcall...", [] { hcallInit(); }},
         {"Initializing gcall...", [] { gcallInit(); }},
         {"Initializing registered vmsg services...", [] { vmsgInitRegisteredServices(); }},
     };

@@ -13,7 +13,6 @@
 #include "conf/Conf.h"
 #include "devsvc/Devsvc.h"
 #include "guest/Guest.h"
-#include "hcall/Hcall.h"
 #include "plr/PlrBackend.h"
 #include "plr/PlrCore.h"
 #include "plr/PlrStop.h"
@@ -259,22 +258,6 @@ TEST_F(PlrCoreSvcTest, NavigationButtonsReachTheGuestAsTheirKeys) {
     EXPECT_TRUE(quitsWithin(10s));
     ASSERT_TRUE(finished());
     driver.close();
-}
-
-// The guest's posted calls wait on their worker until the main window's first
-// frame is out (its drawing needs the CPUs more), then run at once.
-TEST_F(PlrCoreSvcTest, TheGuestsPostedCallsRunOnceTheFirstFrameIsOut) {
-    plrExpectFirstFrame();
-    startRunning();
-    std::atomic<bool> ran{false};
-    hcallPost([&ran] { ran = true; });
-    std::this_thread::sleep_for(300ms);
-    EXPECT_FALSE(ran.load()) << "ran before the first frame";
-    plrFirstFrameDrawn();
-    EXPECT_TRUE(tvxtest::pumpUntil([&ran] { return ran.load(); }, 2s)) << "still waiting after the frame";
-    plrStopPlayer(false, "", false);
-    EXPECT_TRUE(quitsWithin(10s));
-    ASSERT_TRUE(finished());
 }
 
 // A guest that cannot take the shutdown request (its "inp" buffer still

@@ -93,8 +93,8 @@ void reserveLateEnvironment() {
 // of its own, up to eight per CPU, and a freed block goes back only to its
 // arena: the render threads' shader compiles, the guest's devices and the
 // workers each keep megabytes of freed memory resident, multiplied by every
-// player on the machine. Two arenas keep the render thread off the GUI thread's
-// heap lock; a value the environment sets is kept.
+// player on the machine. With two, a thread that finds one heap busy takes the
+// other (a click's latency stayed the same); a value the environment sets is kept.
 void limitMallocArenas() {
 #ifdef __GLIBC__
     const char* tunables = std::getenv("GLIBC_TUNABLES");
@@ -223,9 +223,6 @@ void startUp(MainState& s, int confResult) {
     // the lack of a server, is known by then. Started only once the machine is,
     // so that no early exit leaves a lookup running while the process ends.
     ntpStartEarly();
-    // Known before the machine starts: the guest's first calls wait for the frame
-    // (plrUiInit shows the window; a failed start ends their wait by its bound).
-    if (!g_plr->isHidden) plrExpectFirstFrame();
     s.coreThread = std::thread(plrCoreSvcThreadEntry);
 
     const int fbWidth = confGetInstanceI32("fb_width");
