@@ -103,11 +103,12 @@ inline void endPlayer(XprocHandle& h) {
 }
 
 // Rss and Pss of a process in kB (smaps_rollup: a page shared by n processes
-// counts 1/n), and its private pages (mapped by no other process: what the
-// machine's other programs sharing the libraries do not change); zeros when it
+// counts 1/n), and its private dirty pages (its heap, stacks and written data:
+// the machine's other programs that map the same libraries change a Pss, and
+// which clean library pages count as private, but not these); zeros when it
 // cannot be read.
 struct Memory {
-    double rssKb = 0, pssKb = 0, privateKb = 0;
+    double rssKb = 0, pssKb = 0, privateDirtyKb = 0;
 };
 inline Memory memoryOf(int pid) {
     Memory m;
@@ -115,8 +116,7 @@ inline Memory memoryOf(int pid) {
     for (std::string line; std::getline(in, line);) {
         if (line.rfind("Rss:", 0) == 0) m.rssKb = std::strtod(line.c_str() + 4, nullptr);
         if (line.rfind("Pss:", 0) == 0) m.pssKb = std::strtod(line.c_str() + 4, nullptr);
-        if (line.rfind("Private_Clean:", 0) == 0 || line.rfind("Private_Dirty:", 0) == 0)
-            m.privateKb += std::strtod(line.c_str() + 14, nullptr);
+        if (line.rfind("Private_Dirty:", 0) == 0) m.privateDirtyKb = std::strtod(line.c_str() + 14, nullptr);
     }
     return m;
 }

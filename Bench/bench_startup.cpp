@@ -552,9 +552,9 @@ std::vector<double> rssOf(const std::vector<Memory>& m) {
     for (const Memory& x : m) v.push_back(x.rssKb);
     return v;
 }
-std::vector<double> privateOf(const std::vector<Memory>& m) {
+std::vector<double> privateDirtyOf(const std::vector<Memory>& m) {
     std::vector<double> v;
-    for (const Memory& x : m) v.push_back(x.privateKb);
+    for (const Memory& x : m) v.push_back(x.privateDirtyKb);
     return v;
 }
 
@@ -649,8 +649,8 @@ int main(int argc, char** argv) {
         const Paired atReady = paired(pssOf(g_memory["ready"]), readyFloor),
                      steps = paired(pssOf(g_memory["readySteps"]), readyFloor),
                      settled = paired(pssOf(g_memory["readyStepsSettled"]), settledFloor),
-                     settledPrivate =
-                         paired(privateOf(g_memory["readyStepsSettled"]), privateOf(g_memory["readyFloorSettled"]));
+                     settledDirty = paired(privateDirtyOf(g_memory["readyStepsSettled"]),
+                                           privateDirtyOf(g_memory["readyFloorSettled"]));
         std::printf(
             "memory (Pss, each player run against its paired scene-floor run): player %.0f s after the Ready steps "
             "%.0f MB against the floor's %.0f MB %.0f s after its first frame: ratio %.2f %s (p10 %.2f, p90 %.2f, "
@@ -658,17 +658,18 @@ int main(int argc, char** argv) {
             "  at the Ready line %.0f MB (ratio %.2f, p10 %.2f, p90 %.2f), right after the Ready steps (the "
             "working-set trim) %.0f MB (ratio %.2f, p10 %.2f, p90 %.2f), against the floor at its first frame %.0f "
             "MB; Rss then: player %.0f MB, floor %.0f MB\n"
-            "  private pages (what the machine's other processes sharing the libraries leave out) %.0f s after the "
-            "Ready steps: player %.0f MB, floor %.0f MB: ratio %.2f (p10 %.2f, p90 %.2f)\n",
+            "  private dirty pages (heap, stacks, written data: what the machine's other processes leave alone) %.0f "
+            "s after the Ready steps: player %.0f MB, floor %.0f MB: ratio %.2f (p10 %.2f, p90 %.2f)\n",
             std::chrono::duration<double>(kSettle).count(), median(pssOf(g_memory["readyStepsSettled"])) / 1024,
             median(settledFloor) / 1024, std::chrono::duration<double>(kSettle).count(), settled.median,
             verdict(settled.median, kMemoryTarget), settled.p10, settled.p90, settled.worst, kMemoryTarget,
             median(pssOf(g_memory["ready"])) / 1024, atReady.median, atReady.p10, atReady.p90,
             median(pssOf(g_memory["readySteps"])) / 1024, steps.median, steps.p10, steps.p90, median(readyFloor) / 1024,
             median(rssOf(g_memory["readySteps"])) / 1024, median(rssOf(g_memory["readyFloor"])) / 1024,
-            std::chrono::duration<double>(kSettle).count(), median(privateOf(g_memory["readyStepsSettled"])) / 1024,
-            median(privateOf(g_memory["readyFloorSettled"])) / 1024, settledPrivate.median, settledPrivate.p10,
-            settledPrivate.p90);
+            std::chrono::duration<double>(kSettle).count(),
+            median(privateDirtyOf(g_memory["readyStepsSettled"])) / 1024,
+            median(privateDirtyOf(g_memory["readyFloorSettled"])) / 1024, settledDirty.median, settledDirty.p10,
+            settledDirty.p90);
     }
     // p99 of 100 clicks is the second worst.
     const auto quantile = [](std::vector<double> v, double q) {
