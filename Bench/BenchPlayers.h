@@ -103,9 +103,12 @@ inline void endPlayer(XprocHandle& h) {
 }
 
 // Rss and Pss of a process in kB (smaps_rollup: a page shared by n processes
-// counts 1/n); zeros when it cannot be read.
+// counts 1/n), and its private dirty pages (its heap, stacks and written data:
+// the machine's other programs that map the same libraries change a Pss, and
+// which clean library pages count as private, but not these); zeros when it
+// cannot be read.
 struct Memory {
-    double rssKb = 0, pssKb = 0;
+    double rssKb = 0, pssKb = 0, privateDirtyKb = 0;
 };
 inline Memory memoryOf(int pid) {
     Memory m;
@@ -113,13 +116,15 @@ inline Memory memoryOf(int pid) {
     for (std::string line; std::getline(in, line);) {
         if (line.rfind("Rss:", 0) == 0) m.rssKb = std::strtod(line.c_str() + 4, nullptr);
         if (line.rfind("Pss:", 0) == 0) m.pssKb = std::strtod(line.c_str() + 4, nullptr);
+        if (line.rfind("Private_Dirty:", 0) == 0) m.privateDirtyKb = std::strtod(line.c_str() + 14, nullptr);
     }
     return m;
 }
 
-// A process's CPU time (user and system, all its threads) in ms; 0 when it cannot be read.
-inline double cpuMs(int pid) {
-    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+// The CPU time (user and system) in a stat file of /proc in ms: a process's (all
+// its threads) or one thread's (task/<tid>/stat); 0 when it cannot be read.
+inline double statCpuMs(const std::string& statPath) {
+    std::ifstream in(statPath);
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     const size_t end = text.rfind(')');
     if (end == std::string::npos) return 0;
@@ -130,6 +135,7 @@ inline double cpuMs(int pid) {
     fields >> user >> system;
     return (user + system) * 1000.0 / double(sysconf(_SC_CLK_TCK));
 }
+inline double cpuMs(int pid) { return statCpuMs("/proc/" + std::to_string(pid) + "/stat"); }
 
 inline double median(std::vector<double> v) {
     if (v.empty()) return 0;

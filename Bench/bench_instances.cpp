@@ -192,7 +192,7 @@ struct EightRun {
     double lastBroadcastS = 0;
     double trackedAfterBroadcastS = 0;  // the state calls' way to the tracker (may be < 0: seen before the log line)
     double trackedAfterS = -1;  // from the last Ready to the tracker listing all eight; -1: not within the bound
-    double pssKb = 0, rssKb = 0;
+    double pssKb = 0, rssKb = 0, privateDirtyKb = 0;
     int tapped = 0;
     double slowestTapMs = 0;
     // The bench's CPUs from the start until all had run their Ready steps: their capacity and the part of it that
@@ -264,6 +264,7 @@ void BM_EightPlayersToReady(benchmark::State& state) {
             const Memory m = memoryOf(p.process.pid);
             run.pssKb += m.pssKb;
             run.rssKb += m.rssKb;
+            run.privateDirtyKb += m.privateDirtyKb;
         }
         run.cpuCapacityMs = cpuAtSteps.totalMs - cpuBefore.totalMs;
         run.cpuBusyMs = cpuAtSteps.busyMs - cpuBefore.busyMs;
@@ -353,8 +354,9 @@ int main(int argc, char** argv) {
 
     const auto verdict = [](bool ok) { return ok ? "ok" : "OVER"; };
     const double one = median(g_oneReadyS);
-    std::vector<double> onePss, oneRss;
-    for (const Memory& m : g_oneMemory) onePss.push_back(m.pssKb), oneRss.push_back(m.rssKb);
+    std::vector<double> onePss, oneRss, onePrivateDirty;
+    for (const Memory& m : g_oneMemory)
+        onePss.push_back(m.pssKb), oneRss.push_back(m.rssKb), onePrivateDirty.push_back(m.privateDirtyKb);
     // The eight's floor: they cannot all be Ready before the CPUs have run eight
     // players' work to Ready, nor before one player alone is.
     cpu_set_t own;
@@ -389,8 +391,11 @@ int main(int argc, char** argv) {
                 "  the bench's %d CPUs until all had run their Ready steps: %.0f%% busy, the players' own share %.0f%% "
                 "(the rest: the X server, the bench and the machine's other processes)\n",
                 cpus, 100 * e.cpuBusyMs / e.cpuCapacityMs, 100 * e.stepsCpuMs / e.cpuCapacityMs);
-        std::printf("  memory per added player: Pss %.0f MB %s (target < 90 MB); Rss %.0f MB a player\n", addedMb,
-                    verdict(addedMb < 90), e.rssKb / kPlayers / 1024);
+        std::printf(
+            "  memory per added player: Pss %.0f MB %s (target < 90 MB); Rss %.0f MB a player; private dirty %.0f "
+            "MB a player (one alone %.0f MB)\n",
+            addedMb, verdict(addedMb < 90), e.rssKb / kPlayers / 1024, e.privateDirtyKb / kPlayers / 1024,
+            median(onePrivateDirty) / 1024);
         if (e.trackedAfterS >= 0)
             std::printf(
                 "  the tracker listed all %d as Ready %.0f ms after the last Ready %s (target <= 1000 ms); the last "

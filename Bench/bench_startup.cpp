@@ -19,7 +19,9 @@
 // the player's CPU time per click, which the load does not change). The guest
 // asks for the time while it boots and waits up to 3 s for a time server: the
 // bench answers on the loopback's port 123 when it may bind there.
-// TVX_BENCH_SMAPS_DIR=<folder> keeps the smaps of each memory sample there.
+// TVX_BENCH_SMAPS_DIR=<folder> keeps the smaps of each memory sample there,
+// TVX_BENCH_KEEP_LOG=<file> the players' log, and TVX_BENCH_THREADS=1 prints
+// each thread's CPU time at a first frame.
 #include <QGuiApplication>
 #include <QQuickWindow>
 
@@ -122,6 +124,19 @@ void keepSmaps(int pid, const std::string& key) {
     std::ofstream(path) << std::ifstream("/proc/" + std::to_string(pid) + "/smaps").rdbuf();
 }
 
+// With TVX_BENCH_THREADS, each thread's name and CPU time (ms) on standard error.
+void keepThreads(int pid, const std::string& key) {
+    if (std::getenv("TVX_BENCH_THREADS") == nullptr) return;
+    std::string line = key + ":";
+    for (const auto& task : std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/task")) {
+        const double ms = tvxbench::statCpuMs((task.path() / "stat").string());
+        std::string name;
+        std::getline(std::ifstream(task.path() / "comm"), name);
+        if (ms > 0) line += " " + task.path().filename().string() + "/" + name + "=" + std::to_string(int(ms));
+    }
+    std::fprintf(stderr, "%s\n", line.c_str());
+}
+
 using tvxbench::cpuMs;
 using tvxbench::median;
 using tvxbench::Memory;
@@ -147,6 +162,7 @@ double startToFirstFrame(const std::vector<std::string>& argv, const char* title
     const Memory memory = memoryOf(h.pid);
     const double cpu = cpuMs(h.pid);
     if (shown) keepSmaps(h.pid, key);
+    if (shown) keepThreads(h.pid, key);
     if (shown && settle) {
         std::this_thread::sleep_for(kSettle);
         g_memory[std::string(key) + "Settled"].push_back(memoryOf(h.pid));
@@ -536,6 +552,11 @@ std::vector<double> rssOf(const std::vector<Memory>& m) {
     for (const Memory& x : m) v.push_back(x.rssKb);
     return v;
 }
+std::vector<double> privateDirtyOf(const std::vector<Memory>& m) {
+    std::vector<double> v;
+    for (const Memory& x : m) v.push_back(x.privateDirtyKb);
+    return v;
+}
 
 // The bare floor: a Qt Quick program with one empty window.
 int floorProgram(int argc, char** argv) {
@@ -579,6 +600,7 @@ int main(int argc, char** argv) {
     const bool timeServed = timeServer.start();
     if (timeServed) std::ofstream(g_data + "/tarvix.conf", std::ios::app) << "tvx.feature.ntp_server=\"127.0.0.1\"\n";
     env.run();
+    if (const char* keep = std::getenv("TVX_BENCH_KEEP_LOG")) std::ofstream(keep) << readLog();
     const auto verdict = [](double ratio, double target) { return ratio <= target ? "ok" : "OVER"; };
     // Against the scene floor, which draws the same first frame; the other two floors beside it.
     constexpr double kTarget = 1.2, kMemoryTarget = 1.4;
@@ -626,20 +648,28 @@ int main(int argc, char** argv) {
         settledFloor.size() == g_memory["readyStepsSettled"].size()) {
         const Paired atReady = paired(pssOf(g_memory["ready"]), readyFloor),
                      steps = paired(pssOf(g_memory["readySteps"]), readyFloor),
-                     settled = paired(pssOf(g_memory["readyStepsSettled"]), settledFloor);
+                     settled = paired(pssOf(g_memory["readyStepsSettled"]), settledFloor),
+                     settledDirty = paired(privateDirtyOf(g_memory["readyStepsSettled"]),
+                                           privateDirtyOf(g_memory["readyFloorSettled"]));
         std::printf(
             "memory (Pss, each player run against its paired scene-floor run): player %.0f s after the Ready steps "
             "%.0f MB against the floor's %.0f MB %.0f s after its first frame: ratio %.2f %s (p10 %.2f, p90 %.2f, "
             "worst %.2f; target <= %.2f)\n"
             "  at the Ready line %.0f MB (ratio %.2f, p10 %.2f, p90 %.2f), right after the Ready steps (the "
             "working-set trim) %.0f MB (ratio %.2f, p10 %.2f, p90 %.2f), against the floor at its first frame %.0f "
-            "MB; Rss then: player %.0f MB, floor %.0f MB\n",
+            "MB; Rss then: player %.0f MB, floor %.0f MB\n"
+            "  private dirty pages (heap, stacks, written data: what the machine's other processes leave alone) %.0f "
+            "s after the Ready steps: player %.0f MB, floor %.0f MB: ratio %.2f (p10 %.2f, p90 %.2f)\n",
             std::chrono::duration<double>(kSettle).count(), median(pssOf(g_memory["readyStepsSettled"])) / 1024,
             median(settledFloor) / 1024, std::chrono::duration<double>(kSettle).count(), settled.median,
             verdict(settled.median, kMemoryTarget), settled.p10, settled.p90, settled.worst, kMemoryTarget,
             median(pssOf(g_memory["ready"])) / 1024, atReady.median, atReady.p10, atReady.p90,
             median(pssOf(g_memory["readySteps"])) / 1024, steps.median, steps.p10, steps.p90, median(readyFloor) / 1024,
-            median(rssOf(g_memory["readySteps"])) / 1024, median(rssOf(g_memory["readyFloor"])) / 1024);
+            median(rssOf(g_memory["readySteps"])) / 1024, median(rssOf(g_memory["readyFloor"])) / 1024,
+            std::chrono::duration<double>(kSettle).count(),
+            median(privateDirtyOf(g_memory["readyStepsSettled"])) / 1024,
+            median(privateDirtyOf(g_memory["readyFloorSettled"])) / 1024, settledDirty.median, settledDirty.p10,
+            settledDirty.p90);
     }
     // p99 of 100 clicks is the second worst.
     const auto quantile = [](std::vector<double> v, double q) {

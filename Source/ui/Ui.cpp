@@ -9,6 +9,7 @@
 #include <QQmlContext>
 #include <QQuickStyle>
 #include <QQuickWindow>
+#include <QResource>
 #include <QSGRendererInterface>
 #include <QtQml>
 
@@ -42,9 +43,15 @@ void uiQtMessageHandler(QtMsgType type, const QMessageLogContext& context, const
 }
 
 // The returned font id is not needed: the theme names the family "Rubik" that both faces carry.
+// A face stored uncompressed is handed over as its resource bytes, which the font
+// engine reads in place; by its path, every face made from it would read a copy.
 void uiAddFont(const QString& path) {
-    if (QFontDatabase::addApplicationFont(path) < 0)
-        XLOGE(kLogModule, "%s: cannot load %s", __func__, path.toUtf8().constData());
+    const QResource resource(path);
+    const bool inPlace = resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression;
+    const int id = inPlace ? QFontDatabase::addApplicationFontFromData(QByteArray::fromRawData(
+                                 reinterpret_cast<const char*>(resource.data()), qsizetype(resource.size())))
+                           : QFontDatabase::addApplicationFont(path);
+    if (id < 0) XLOGE(kLogModule, "%s: cannot load %s", __func__, path.toUtf8().constData());
 }
 
 void uiLogComponentErrors(const char* name, QQmlComponent* component) {

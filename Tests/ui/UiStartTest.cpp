@@ -6,6 +6,7 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QQuickWindow>
+#include <QResource>
 #include <QSGRendererInterface>
 #include <QTranslator>
 
@@ -201,6 +202,10 @@ TEST(UiStart, ResourcesAndFonts) {
     for (const char* path : {":/fonts/Rubik-Regular.ttf", ":/fonts/Rubik-Medium.ttf", ":/UiMessageDialog.qml",
                              ":/UiThemeObject.qml", ":/i18n.en-US.qm", ":/qrcAssets/Info.svg"})
         EXPECT_TRUE(QFile::exists(path)) << path;
+    // The faces and translations are read in place from the program's pages, which
+    // every player shares: a compressed one would be unpacked into each process.
+    for (const char* path : {":/fonts/Rubik-Regular.ttf", ":/fonts/Rubik-Medium.ttf", ":/i18n.en-US.qm"})
+        EXPECT_EQ(QResource(QString::fromLatin1(path)).compressionAlgorithm(), QResource::NoCompression) << path;
     QTranslator english;
     EXPECT_TRUE(english.load(QStringLiteral(":/i18n.en-US.qm")));
     // Both bundled faces are Rubik, so the theme's family and weights resolve to them.
