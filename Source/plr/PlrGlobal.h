@@ -109,6 +109,8 @@ struct PlrGlobal {
     std::atomic<bool> appActive{false};
     std::atomic<bool> vmLoopAwaitingAnswer{false};
     std::atomic<bool> isFreshStart{true};
+    // The first app's boot statistic goes once per player; touched only by the guest-call worker.
+    bool firstAppDisplayedStatSent = false;
     // While set, the app-launch promotions may show a home-screen onboarding.
     std::atomic<bool> homeOnboardingAllowed{true};
     // The boot-time data asks boot completion for the ads-information prompt (cloud thread writes).

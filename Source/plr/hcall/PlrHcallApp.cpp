@@ -47,7 +47,6 @@ constexpr uintmax_t kLowDiskBytes = 104857600;  // 100 MiB
 constexpr int64_t kLowRamMiB = 100;
 
 // Touched only by the guest-call worker.
-bool firstAppDisplayedStatSent = false;
 std::vector<std::string> panTooltipCheckedPackages;
 
 bool isSystemBootPackage(const std::string& package) {
@@ -275,9 +274,9 @@ void runPerAppSteps(const std::string& package, const std::string& activity, con
 
 void plrOnActivityDisplayedHcall(const std::string& package, const std::string& activity,
                                  const std::string& callingPackage) {
-    if (!firstAppDisplayedStatSent) {
+    if (!g_plr->firstAppDisplayedStatSent) {
         cldSendEngineBootStats("first_app_displayed", package, "success");
-        firstAppDisplayedStatSent = true;
+        g_plr->firstAppDisplayedStatSent = true;
     }
 
     // The command-line action and the stop run after the unlock: both may send

@@ -100,6 +100,7 @@ protected:
         g_plr->instanceName = "A";
         g_plr->isHidden = false;
         g_plr->isWarmup = false;
+        g_plr->firstAppDisplayedStatSent = false;
         g_plr->mainWindow = &*window_;
         g_plr->plrBackend = &backend_;
         g_plr->uiBackend = &ui_;
