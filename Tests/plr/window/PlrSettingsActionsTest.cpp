@@ -347,6 +347,49 @@ TEST_F(PlrSettingsActionsTest, TheTopBarsQuestIconOpensTheQuestApp) {
     QMetaObject::invokeMethod(topbar, "fToggleTopbarIconAfterBoot", Q_ARG(QVariant, false), Q_ARG(QVariant, false));
 }
 
+// What the user sees of the above: the advanced page's input-debugging switches, the graphics page with
+// its graphics card, the Windows-folders switch, the backup buttons and the quest icon of the top bar.
+TEST_F(PlrSettingsActionsTest, ScreenshotRendererInputFoldersBackupAndQuest) {
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) GTEST_SKIP() << "needs a display";
+    GrApi* api = grGetApi();
+    const GrApi saved = *api;
+    api->getRendererName = [] { return "Soft GPU 2000"; };
+    api->isHwAstcSupported = [] { return true; };
+    api->isVulkanSupported = [] { return true; };
+    backend_.setEnableInputDebugging(true, false);
+    struct Shot {
+        const char* section;
+        const char* page;
+        const char* row;  // scrolled into view
+        const char* name;
+    };
+    for (const Shot& shot : {Shot{"advanceSettings", "advanceSetting", "show_pointer_location", "plr_advanced_page"},
+                             Shot{"2", "graphicsSetting", "graphics_card", "plr_graphics_page"},
+                             Shot{"6", "preferencesSetting", "access_windows_folders", "plr_preferences_sharing"},
+                             Shot{"9", "userData", "backupRestore", "plr_user_data_page"}}) {
+        SCOPED_TRACE(shot.name);
+        open_ = plrsettings::open(QString::fromLatin1(shot.section), QString::fromLatin1(shot.page));
+        ASSERT_NE(open_.page, nullptr);
+        plrsettings::scrollTo(uitest::find(open_.page, QString::fromLatin1(shot.row)));
+        plrqml::pause();
+        plrtest::expectScreenshot(open_.window, plrqml::scaled(shot.name));
+        plrsettings::close(open_);
+    }
+    *api = saved;
+    backend_.setEnableInputDebugging(false, false);
+
+    QObject* topbar = g_plr->qmlRoot->findChild<QObject*>(QStringLiteral("topbar"));
+    ASSERT_NE(topbar, nullptr);
+    QMetaObject::invokeMethod(topbar, "fToggleTopbarIconAfterBoot", Q_ARG(QVariant, true), Q_ARG(QVariant, false));
+    plrqml::pause();
+    auto* bar = qobject_cast<QQuickItem*>(topbar);
+    const qreal dpr = g_plr->mainWindow->devicePixelRatio();
+    const QRectF r(bar->mapToScene(QPointF(0, 0)), QSizeF(bar->width(), bar->height()));
+    plrtest::expectImage(g_plr->mainWindow->grabWindow().copy(QRectF(r.topLeft() * dpr, r.size() * dpr).toRect()),
+                         plrqml::scaled("plr_topbar_quest"));
+    QMetaObject::invokeMethod(topbar, "fToggleTopbarIconAfterBoot", Q_ARG(QVariant, false), Q_ARG(QVariant, false));
+}
+
 // Back from maximised to a normal window, the window takes the guest's aspect again.
 TEST_F(PlrSettingsActionsTest, ANormalWindowAgainTakesTheGuestsOrientation) {
     QQuickWindow* main = g_plr->mainWindow;
