@@ -358,18 +358,27 @@ TEST_F(PlrSettingsActionsTest, ScreenshotRendererInputFoldersBackupAndQuest) {
     api->isVulkanSupported = [] { return true; };
     backend_.setEnableInputDebugging(true, false);
     struct Shot {
-        const char* section;
+        int section;
         const char* page;
         const char* row;  // scrolled into view
         const char* name;
     };
-    for (const Shot& shot : {Shot{"advanceSettings", "advanceSetting", "show_pointer_location", "plr_advanced_page"},
-                             Shot{"2", "graphicsSetting", "graphics_card", "plr_graphics_page"},
-                             Shot{"6", "preferencesSetting", "access_windows_folders", "plr_preferences_sharing"},
-                             Shot{"9", "userData", "backupRestore", "plr_user_data_page"}}) {
+    // The sections are chosen by the window's own function: the clicks are the cases above.
+    for (const Shot& shot : {Shot{10, "advanceSetting", "show_pointer_location", "plr_advanced_page"},
+                             Shot{2, "graphicsSetting", "graphics_card", "plr_graphics_page"},
+                             Shot{6, "preferencesSetting", "access_windows_folders", "plr_preferences_sharing"},
+                             Shot{9, "userData", "backupRestore", "plr_user_data_page"}}) {
         SCOPED_TRACE(shot.name);
-        open_ = plrsettings::open(QString::fromLatin1(shot.section), QString::fromLatin1(shot.page));
-        ASSERT_NE(open_.page, nullptr);
+        QMetaObject::invokeMethod(g_plr->qmlRoot, "fOpenSettingsWindow");
+        ASSERT_TRUE(tvxtest::pumpUntil([] { return g_plr->settingsWindow != nullptr; }));
+        open_.window = qobject_cast<QQuickWindow*>(g_plr->settingsWindow);
+        ASSERT_TRUE(tvxtest::pumpUntil([&] {
+            return (open_.page = qobject_cast<QQuickItem*>(plrFindSettingsItem(QString::fromLatin1(shot.page)))) !=
+                   nullptr;
+        }));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(open_.window));
+        QMetaObject::invokeMethod(open_.window, "fSelectSection", Q_ARG(QVariant, shot.section));
+        ASSERT_TRUE(tvxtest::pumpUntil([&] { return open_.page->isVisible(); }));
         plrsettings::scrollTo(uitest::find(open_.page, QString::fromLatin1(shot.row)));
         plrqml::pause();
         plrtest::expectScreenshot(open_.window, plrqml::scaled(shot.name));
@@ -380,7 +389,10 @@ TEST_F(PlrSettingsActionsTest, ScreenshotRendererInputFoldersBackupAndQuest) {
 
     QObject* topbar = g_plr->qmlRoot->findChild<QObject*>(QStringLiteral("topbar"));
     ASSERT_NE(topbar, nullptr);
+    const QRect start = g_plr->mainWindow->geometry();
+    plrSetMainWindowGeometry(20, 20, 800, plrWindowHeightForWidth(800));
     QMetaObject::invokeMethod(topbar, "fToggleTopbarIconAfterBoot", Q_ARG(QVariant, true), Q_ARG(QVariant, false));
+    ASSERT_TRUE(tvxtest::pumpUntil([] { return g_plr->mainWindow->width() == 800; }));
     plrqml::pause();
     auto* bar = qobject_cast<QQuickItem*>(topbar);
     const qreal dpr = g_plr->mainWindow->devicePixelRatio();
@@ -388,6 +400,8 @@ TEST_F(PlrSettingsActionsTest, ScreenshotRendererInputFoldersBackupAndQuest) {
     plrtest::expectImage(g_plr->mainWindow->grabWindow().copy(QRectF(r.topLeft() * dpr, r.size() * dpr).toRect()),
                          plrqml::scaled("plr_topbar_quest"));
     QMetaObject::invokeMethod(topbar, "fToggleTopbarIconAfterBoot", Q_ARG(QVariant, false), Q_ARG(QVariant, false));
+    plrSetMainWindowGeometry(start.x(), start.y(), start.width(), start.height());
+    plrtest::settle();
 }
 
 // Back from maximised to a normal window, the window takes the guest's aspect again.
