@@ -113,6 +113,8 @@ struct PlrGlobal {
     std::atomic<bool> homeOnboardingAllowed{true};
     // The boot-time data asks boot completion for the ads-information prompt (cloud thread writes).
     std::atomic<bool> bootDataFlag{false};
+    // Set by the top bar's quest icon (GUI thread), taken by the quest app's display (guest-call worker).
+    std::atomic<bool> questFromTopbar{false};
 
     // ---- Each behind the lock beside it.
     // The interstitial placement; only through plrGetInterstitialAds / plrSetInterstitialAds.
@@ -166,7 +168,6 @@ struct PlrGlobal {
     bool guestImeIsLatin = false;
     bool appGamepadSupport = false;
     bool consoleMode = false;
-    bool questFromTopbar = false;
     bool showTouchPoints = false;
     bool showPointerLocation = false;
     int32_t guestVolume = 7;

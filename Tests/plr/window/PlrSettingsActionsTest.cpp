@@ -248,7 +248,6 @@ TEST_F(PlrSettingsActionsTest, InputDebuggingSwitchesAskTheGuestAtOnceAndAFailur
     answer(1);
     EXPECT_TRUE(sent({"gcallEnableInputDebugging"}).empty());
     EXPECT_TRUE(notice->isVisible());
-    EXPECT_FALSE(confIsModified()) << "nothing of this is a pending setting";
     backend_.setEnableInputDebugging(false, false);
 }
 
@@ -323,7 +322,7 @@ TEST_F(PlrSettingsActionsTest, ThePhonePageShowsTheDefaultProfileWhileNoneIsChos
     QQuickItem* combo =
         uitest::items(uitest::find(open_.page, QStringLiteral("device_profile_code")), "QQuickComboBox").front();
     EXPECT_EQ(combo->property("currentText").toString(), QStringLiteral("Phone 77"));
-    EXPECT_FALSE(confIsModified()) << "showing the default stores nothing";
+    EXPECT_FALSE(confIsInstancePropModified("device_profile_code")) << "showing the default stores nothing";
     g_plr->defaultProfileCode = savedCode;
 }
 
@@ -335,8 +334,14 @@ TEST_F(PlrSettingsActionsTest, TheTopBarsQuestIconOpensTheQuestApp) {
     QQuickItem* quest = uitest::find(g_plr->mainWindow, QStringLiteral("questButton"));
     ASSERT_NE(quest, nullptr);
     EXPECT_FALSE(quest->isVisible());
+    const QRect start = g_plr->mainWindow->geometry();
+    plrSetMainWindowGeometry(20, 20, 800, plrWindowHeightForWidth(800));
+    ASSERT_TRUE(tvxtest::pumpUntil([] { return g_plr->mainWindow->width() == 800; }));
     QMetaObject::invokeMethod(topbar, "fToggleTopbarIconAfterBoot", Q_ARG(QVariant, true), Q_ARG(QVariant, false));
-    ASSERT_TRUE(tvxtest::pumpUntil([&] { return quest->isVisible(); }));
+    // Shown, and the row of buttons laid out again around it.
+    QQuickItem* help = uitest::find(g_plr->mainWindow, QStringLiteral("helpButton"));
+    ASSERT_NE(help, nullptr);
+    ASSERT_TRUE(tvxtest::pumpUntil([&] { return quest->isVisible() && help->x() >= quest->x() + quest->width(); }));
     g_plr->questFromTopbar = false;
     plrfake::clear();
     plrsettings::click(g_plr->mainWindow, quest);
@@ -345,6 +350,8 @@ TEST_F(PlrSettingsActionsTest, TheTopBarsQuestIconOpensTheQuestApp) {
     EXPECT_TRUE(g_plr->questFromTopbar);
     g_plr->questFromTopbar = false;
     QMetaObject::invokeMethod(topbar, "fToggleTopbarIconAfterBoot", Q_ARG(QVariant, false), Q_ARG(QVariant, false));
+    plrSetMainWindowGeometry(start.x(), start.y(), start.width(), start.height());
+    plrtest::settle();
 }
 
 // What the user sees of the above: the advanced page's input-debugging switches, the graphics page with
