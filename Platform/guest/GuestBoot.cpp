@@ -64,9 +64,30 @@ constexpr const char* kTilePackages[] = {"com.android.vending",   "com.tarvix.br
                                          "com.arcade.rush",       "com.android.settings"};
 constexpr bool kTileSystem[] = {true, false, true, true, false, false, false, true};
 constexpr int kTileCount = 8;
-static_assert(kGuestLocationScreen == kTileCount && kGuestRecentsScreen == kTileCount + 1);
-constexpr const char* kLocationPackage = "com.location.provider";
-constexpr const char* kLocationActivity = "com.location.provider.MapsActivity";
+static_assert(kGuestLocationScreen == kTileCount && kGuestRecentsScreen == kTileCount + 1 &&
+              kGuestQuestScreen == kTileCount + 2);
+// The guest's own service apps: each opens whenever the host asks, whether or not tiles open apps.
+struct ServiceApp {
+    const char* package;
+    const char* activity;
+    int screen;
+    const char* name;
+    uint32_t color;
+};
+constexpr ServiceApp kServiceApps[] = {
+    {"com.location.provider", "com.location.provider.MapsActivity", kGuestLocationScreen, "Location", 0xE8EAD8},
+    {"com.tarvix.quest", "com.tarvix.quest.QuestActivity", kGuestQuestScreen, "Quests", 0x2B1B4F},
+};
+const ServiceApp* serviceApp(int screen) {
+    for (const ServiceApp& app : kServiceApps)
+        if (app.screen == screen) return &app;
+    return nullptr;
+}
+const ServiceApp* serviceApp(const std::string& package) {
+    for (const ServiceApp& app : kServiceApps)
+        if (package == app.package) return &app;
+    return nullptr;
+}
 constexpr size_t kMaxRecents = 4;
 constexpr const char* kAppListFile = ".installed_apps.json";
 constexpr const char* kInstalledMarker = "installed_apps";
@@ -140,16 +161,19 @@ std::vector<uint8_t> withDots(const QImage& screen, const std::vector<GuestTouch
 QImage drawHomeBackground(int width, int height, const std::string& clock);
 QImage drawAppBackground(int width, int height, int tile, const std::string& clock);
 QImage drawLocationBackground(int width, int height, const std::string& clock);
+QImage drawQuestBackground(int width, int height, const std::string& clock);
 QImage drawRecentsBackground(int width, int height, const std::vector<int>& recents, const std::string& clock);
 
 // The name an app's screen shows, and its card in the recent apps.
 const char* screenName(int screen) {
-    return screen == kGuestLocationScreen ? "Location" : kTileNames[screen % kTileCount];
+    const ServiceApp* app = serviceApp(screen);
+    return app ? app->name : kTileNames[screen % kTileCount];
 }
 
 QImage drawScreen(int width, int height, int openApp, const std::vector<int>& recents, const std::string& clock) {
     if (openApp == kGuestRecentsScreen) return drawRecentsBackground(width, height, recents, clock);
     if (openApp == kGuestLocationScreen) return drawLocationBackground(width, height, clock);
+    if (openApp == kGuestQuestScreen) return drawQuestBackground(width, height, clock);
     if (openApp >= 0) return drawAppBackground(width, height, openApp, clock);
     return drawHomeBackground(width, height, clock);
 }
@@ -398,20 +422,76 @@ QImage drawLocationBackground(int width, int height, const std::string& clock) {
     return image;
 }
 
+// A screen's title: its text, its font and box as fractions of the screen's height, its colour.
+struct ScreenTitle {
+    const char* text;
+    int fontDivisor, boxDivisor;
+    QColor color;
+};
+
+// Fills a plain screen with its status bar and bold title; the status bar's height.
+int drawTitledScreen(QPainter& p, const QImage& image, const QColor& background, const std::string& clock,
+                     const ScreenTitle& t) {
+    const int width = image.width(), height = image.height();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.fillRect(image.rect(), background);
+    drawStatusBar(p, width, height, clock);
+    const int bar = statusBarHeight(height);
+    QFont title;
+    title.setPixelSize(std::max(12, height / t.fontDivisor));
+    title.setBold(true);
+    p.setFont(title);
+    p.setPen(t.color);
+    p.drawText(QRect(0, bar + height / 40, width, height / t.boxDivisor), Qt::AlignCenter, t.text);
+    return bar;
+}
+
+// The quest app: today's quests, each with its reward and progress.
+QImage drawQuestBackground(int width, int height, const std::string& clock) {
+    QImage image(width, height, QImage::Format_RGBA8888);
+    QPainter p(&image);
+    const int bar = drawTitledScreen(p, image, rgb(serviceApp(kGuestQuestScreen)->color), clock,
+                                     {"Quests", 14, 8, QColor(0xFF, 0xC1, 0x4D)});
+    const struct {
+        const char* task;
+        const char* reward;
+        double done;
+    } quests[] = {{"Play any game for 10 minutes", "+50", 0.6},
+                  {"Open a new game", "+100", 0.0},
+                  {"Win a race in Games", "+200", 0.3}};
+    QFont label;
+    label.setPixelSize(std::max(10, height / 28));
+    const int cardW = width * 3 / 4, cardH = height / 7, gap = height / 30;
+    int top = bar + height / 40 + height / 8 + gap;
+    for (const auto& q : quests) {
+        const QRect card((width - cardW) / 2, top, cardW, cardH);
+        QPainterPath path;
+        path.addRoundedRect(card, cardH / 6.0, cardH / 6.0);
+        p.fillPath(path, QColor(0x44, 0x30, 0x75));
+        p.setFont(label);
+        p.setPen(Qt::white);
+        const QRect text = card.adjusted(cardH / 4, cardH / 8, -cardH / 4, -cardH / 2);
+        p.drawText(text, Qt::AlignLeft | Qt::AlignVCenter, q.task);
+        p.setPen(QColor(0xFF, 0xC1, 0x4D));
+        p.drawText(text, Qt::AlignRight | Qt::AlignVCenter, q.reward);
+        const QRect track(text.left(), card.bottom() - cardH / 3, text.width(), std::max(4, cardH / 10));
+        p.fillRect(track, QColor(0x2B, 0x1B, 0x4F));
+        p.fillRect(QRect(track.left(), track.top(), int(track.width() * q.done), track.height()),
+                   QColor(0xFF, 0xC1, 0x4D));
+        top += cardH + gap;
+    }
+    p.setFont(label);
+    p.setPen(QColor(0xBD, 0xC1, 0xC6));
+    p.drawText(QRect(0, height - height / 8, width, height / 10), Qt::AlignCenter, "Back returns home");
+    p.end();
+    return image;
+}
+
 // The recent apps: one card per app opened since the boot, the latest first.
 QImage drawRecentsBackground(int width, int height, const std::vector<int>& recents, const std::string& clock) {
     QImage image(width, height, QImage::Format_RGBA8888);
     QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.fillRect(image.rect(), QColor(0x20, 0x21, 0x24));
-    drawStatusBar(p, width, height, clock);
-    const int bar = statusBarHeight(height);
-    QFont title;
-    title.setPixelSize(std::max(12, height / 18));
-    title.setBold(true);
-    p.setFont(title);
-    p.setPen(Qt::white);
-    p.drawText(QRect(0, bar + height / 40, width, height / 10), Qt::AlignCenter, "Recent apps");
+    const int bar = drawTitledScreen(p, image, QColor(0x20, 0x21, 0x24), clock, {"Recent apps", 18, 10, Qt::white});
     QFont label;
     label.setPixelSize(std::max(10, height / 26));
     if (recents.empty()) {
@@ -430,8 +510,8 @@ QImage drawRecentsBackground(int width, int height, const std::vector<int>& rece
         const QRect card(left + i * (cardW + gap), top, cardW, cardH);
         QPainterPath path;
         path.addRoundedRect(card, cardW / 10.0, cardW / 10.0);
-        const QColor color =
-            screen == kGuestLocationScreen ? QColor(0xE8, 0xEA, 0xD8) : rgb(guestHomeTileColor(screen));
+        const ServiceApp* app = serviceApp(screen);
+        const QColor color = rgb(app ? app->color : guestHomeTileColor(screen));
         p.fillPath(path, color.darker(180));
         p.setFont(label);
         p.setPen(Qt::white);
@@ -960,11 +1040,9 @@ void GuestBoot::answer(const GuestGcallMessage& m, GuestHcall& hcall, int width,
         }
         case GCALL_LaunchActivity: {
             const std::string package = text(0);
-            // The location provider is the guest's own service: it opens whenever the host asks.
-            if (package == kLocationPackage) {
-                openScreen(kGuestLocationScreen);
-                call(HCALL_OnActivityDisplayed,
-                     {gmsgStr(package), gmsgStr(kLocationActivity), gmsgStr(kLauncherPackage)});
+            if (const ServiceApp* app = serviceApp(package)) {
+                openScreen(app->screen);
+                call(HCALL_OnActivityDisplayed, {gmsgStr(package), gmsgStr(app->activity), gmsgStr(kLauncherPackage)});
                 break;
             }
             // The host launches an app itself after its own check (a game rule's "Continue anyway"):
@@ -984,9 +1062,9 @@ void GuestBoot::answer(const GuestGcallMessage& m, GuestHcall& hcall, int width,
             // restarts it this way).
             const std::string package = text(0);
             const int shown = openApp();
-            const bool isShown = shown >= 0 && shown < kTileCount
-                                     ? package == kTilePackages[shown]
-                                     : shown == kGuestLocationScreen && package == kLocationPackage;
+            const ServiceApp* app = serviceApp(shown);
+            const bool isShown =
+                shown >= 0 && shown < kTileCount ? package == kTilePackages[shown] : app && package == app->package;
             if (!isShown) break;
             openScreen(-1);
             call(HCALL_OnActivityDisplayed,

@@ -43,6 +43,7 @@ void guestSetOpensApps(bool open);
 // Screens beside the tiles' apps that a display may show.
 constexpr int kGuestLocationScreen = 8;  // the location provider's map
 constexpr int kGuestRecentsScreen = 9;   // the recent apps' cards
+constexpr int kGuestQuestScreen = 10;    // the quest app's list of quests
 
 // With `openApp` (a tile's index or one of the screens above) the screen is that app's
 // instead of the launcher's; `recents` are the recent apps' screens, the latest first.

@@ -115,6 +115,12 @@ struct PlrGlobal {
     std::atomic<bool> homeOnboardingAllowed{true};
     // The boot-time data asks boot completion for the ads-information prompt (cloud thread writes).
     std::atomic<bool> bootDataFlag{false};
+    // Set by the top bar's quest icon (GUI thread), taken by the quest app's display (guest-call worker).
+    std::atomic<bool> questFromTopbar{false};
+    // Android's input-debugging marks: the guest's boot report (guest-call worker) and the advanced
+    // settings page (GUI thread) write them, the page reads them.
+    std::atomic<bool> showTouchPoints{false};
+    std::atomic<bool> showPointerLocation{false};
 
     // ---- Each behind the lock beside it.
     // The interstitial placement; only through plrGetInterstitialAds / plrSetInterstitialAds.
@@ -168,9 +174,6 @@ struct PlrGlobal {
     bool guestImeIsLatin = false;
     bool appGamepadSupport = false;
     bool consoleMode = false;
-    bool questFromTopbar = false;
-    bool showTouchPoints = false;
-    bool showPointerLocation = false;
     int32_t guestVolume = 7;
     int32_t guestMaxVolume = 15;
     bool savedMute = false;

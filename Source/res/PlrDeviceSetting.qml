@@ -66,6 +66,9 @@ UiSettingPage {
         pDescription: page.pProfileFailed ? qsTr("The list of phone models could not be fetched.")
                                           : qsTr("The phone that Android and apps see.")
         pOptions: page.pProfiles
+        // No model chosen yet: the guest runs the cloud's default profile, so that one shows.
+        pEmptyValue: page.fIsPlayer() && plrBackend.getDefaultDeviceProfile() !== "" ? plrBackend.getDefaultDeviceProfile()
+                                                                                      : undefined
     }
     UiSettingCombo {
         id: carrier

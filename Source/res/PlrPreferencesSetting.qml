@@ -9,7 +9,10 @@ UiSettingPage {
     pTitle: qsTr("Preferences")
     property string pCommittedLocale: ""
 
-    function fAfterLoad() { pCommittedLocale = uiBackend.confGetString("tvx.locale") }
+    function fAfterLoad() {
+        pCommittedLocale = uiBackend.confGetString("tvx.locale")
+        if (fIsPlayer()) windowsFolders.checked = plrBackend.canAccessWindowsFolder()
+    }
     function fBeforeCommit() {
         // The guest confirms a new language; its answer keeps or reverts "tvx.locale".
         if (fIsPlayer() && uiBackend.confIsPropModified("tvx.locale") && typeof plrBackend.setPlayerLocale === "function")
@@ -98,6 +101,15 @@ UiSettingPage {
         text: qsTr("Create desktop shortcuts for installed games")
     }
     UiSettingHeading { text: qsTr("Sharing") }
+    // The folder list reaches Android when it starts: the window asks for a restart.
+    UiSettingToggle {
+        id: windowsFolders
+        objectName: "access_windows_folders"
+        visible: page.fIsPlayer()
+        text: qsTr("Let Android open my Documents and Pictures folders")
+        pDescription: qsTr("Takes effect after a restart.")
+        onToggled: function(checked) { plrBackend.setAccessWindowsFolder(checked) }
+    }
     UiSettingToggle {
         id: discord
         objectName: "enable_discord_integration"

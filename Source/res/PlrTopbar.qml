@@ -785,6 +785,14 @@ Rectangle {
                 onClicked: { toolTip.fHideFor(accountButton); topbar.fAccountClicked() }
             }
         }
+        // The quest app's icon, shown once the guest has booted with quests on.
+        BarButton {
+            objectName: "questButton"
+            visible: topbar.pQuestIconVisible
+            asset: "Quest"; pImageWidth: 16; pImageHeight: 16
+            pToolTipText: qsTr("Play and win")
+            onClicked: if (typeof plrBackend !== "undefined" && plrBackend) plrBackend.onQuestIconClick("play_and_win", "")
+        }
         BarButton {
             objectName: "rawModeWarningButton"
             visible: topbar.pRawMode

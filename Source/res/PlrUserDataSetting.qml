@@ -90,7 +90,22 @@ UiSettingPage {
         objectName: "backupRestore"
         text: qsTr("Back up and restore")
         pDescription: qsTr("Saves the instance's apps and data to a file, or brings them back.")
-        pPendingTip: qsTr("Backup and restore are not available in this version yet.")
-        UiButton { text: qsTr("Back up"); pColor: UiTheme.buttons.colors.outline }
+        // The backup tool is a program of its own; the player only starts it for this instance.
+        pPendingTip: page.fIsPlayer() ? "" : qsTr("Backup and restore are not available in this version yet.")
+        Row {
+            spacing: 8
+            UiButton {
+                objectName: "backupButton"
+                text: qsTr("Back up")
+                pColor: UiTheme.buttons.colors.outline
+                onClicked: plrBackend.launchDataManagerBinary("backup")
+            }
+            UiButton {
+                objectName: "restoreButton"
+                text: qsTr("Restore")
+                pColor: UiTheme.buttons.colors.outline
+                onClicked: plrBackend.launchDataManagerBinary("restore")
+            }
+        }
     }
 }

@@ -4,7 +4,22 @@ import QtQuick
 
 UiSettingPage {
     id: page
+    objectName: "graphicsSetting"
     pTitle: qsTr("Graphics")
+    // What the renderer reports, asked once when the page opens: from the player it is the running
+    // renderer (which stores its Vulkan answer for the launcher); elsewhere the answer it last stored.
+    property string pGpuName: ""
+    property bool pHwAstc: true
+    property bool pVulkan: false
+    Component.onCompleted: {
+        if (fIsPlayer()) {
+            pGpuName = plrBackend.getGraphicsRendererName()
+            pHwAstc = plrBackend.getPgaIsHwAstcSupported() === 1
+            pVulkan = plrBackend.getIsVulkanSupported()
+        } else {
+            pVulkan = uiBackend.confGetInstanceBool("vulkan_supported")
+        }
+    }
 
     function fQtRendererOptions() {
         var out = [{ text: qsTr("Automatic"), value: "Auto" }, { text: qsTr("Software"), value: "Software" },
@@ -19,6 +34,12 @@ UiSettingPage {
     }
 
     UiSettingHeading { text: qsTr("Graphics engine") }
+    UiSettingRow {
+        objectName: "graphics_card"
+        visible: page.fIsPlayer()
+        text: qsTr("Graphics card")
+        pDescription: page.pGpuName !== "" ? page.pGpuName : qsTr("Not reported by the renderer")
+    }
     UiSettingCombo {
         objectName: "graphics_engine"
         pKey: "graphics_engine"; pInstance: true
@@ -35,7 +56,9 @@ UiSettingPage {
         pKey: "graphics_renderer"; pInstance: true
         text: qsTr("Graphics renderer")
         pDescription: qsTr("Takes effect after a restart.")
-        pOptions: [{ text: "OpenGL", value: "gl" }, { text: "Vulkan", value: "vlcn" }]
+        // Vulkan only where the renderer can run it.
+        pOptions: page.pVulkan ? [{ text: "OpenGL", value: "gl" }, { text: "Vulkan", value: "vlcn" }]
+                               : [{ text: "OpenGL", value: "gl" }]
         pEmptyValue: "gl"
     }
     UiSettingCombo {
@@ -43,8 +66,12 @@ UiSettingPage {
         pKey: "astc_decoding_mode"; pInstance: true
         text: qsTr("ASTC textures")
         pDescription: qsTr("How compressed textures of games are decoded.")
-        pOptions: [{ text: qsTr("Off"), value: "disabled" }, { text: qsTr("Software decoding"), value: "software" },
-                   { text: qsTr("Hardware decoding"), value: "hardware" }]
+        // Hardware decoding only where the graphics card decodes ASTC itself.
+        pOptions: {
+            var out = [{ text: qsTr("Off"), value: "disabled" }, { text: qsTr("Software decoding"), value: "software" }]
+            if (page.pHwAstc) out.push({ text: qsTr("Hardware decoding"), value: "hardware" })
+            return out
+        }
     }
     UiSettingHeading { text: qsTr("Player") }
     UiSettingCombo {

@@ -21,7 +21,8 @@ UiQuickWindow {
     // Instance and global keys that take effect only at the player's next start.
     readonly property var pRestartInstanceKeys: ["fb_width", "fb_height", "dpi", "graphics_engine", "graphics_renderer",
                                                  "ram", "cpus"]
-    readonly property var pRestartGlobalKeys: ["tvx.ui_scale_factor", "tvx.prefer_dedicated_gpu", "tvx.qt_renderer"]
+    readonly property var pRestartGlobalKeys: ["tvx.ui_scale_factor", "tvx.prefer_dedicated_gpu", "tvx.qt_renderer",
+                                               "tvx.shared_folders"]
     // The launcher keeps its own copy of these: it is told when they change.
     readonly property var pBridgeKeys: ["graphics_engine", "graphics_renderer", "ram", "cpus"]
 

@@ -420,9 +420,9 @@ TEST_F(GuestAnswers, ATapOnATileTheHostListedReportsItsPackageOnce) {
     guestSetOpensApps(false);
 }
 
-// The shortcuts' two guest screens: the location provider the host launches, and the recent
-// apps its key shows; Back leaves each for the launcher.
-TEST_F(GuestAnswers, TheLocationProviderAndTheRecentAppsShowTheirScreens) {
+// The guest's own screens: the location provider and the quest app the host launches, and the
+// recent apps their key shows; Back or the host's StopApp leaves each for the launcher.
+TEST_F(GuestAnswers, TheServiceAppsAndTheRecentAppsShowTheirScreens) {
     const auto frame = [&] {
         std::this_thread::sleep_for(1500ms);  // the launcher's next frame
         int width = 0, height = 0;
@@ -465,6 +465,15 @@ TEST_F(GuestAnswers, TheLocationProviderAndTheRecentAppsShowTheirScreens) {
     key(0xE06A);
     EXPECT_EQ(waitCalls("displayed com.tarvix.launcher", shown + 1).size(), shown + 1);
     EXPECT_TRUE(isHome(frame())) << "Back returns home";
+
+    gcallLaunchActivityRpc("com.tarvix.quest", "com.tarvix.quest.QuestActivity", "");
+    EXPECT_THAT(waitCalls("displayed com.tarvix.quest", 1), ElementsAre("displayed com.tarvix.quest"));
+    const QImage quests = frame();
+    EXPECT_EQ(quests.pixel(2, quests.height() - 2) & 0xFFFFFF, 0x2B1B4Fu) << "the quest app's backdrop";
+    quests.save(TVX_SCREENSHOT_DIR "/guest_quests.png");
+    gcallStopAppRpc("com.tarvix.quest");
+    EXPECT_EQ(waitCalls("displayed com.tarvix.launcher", shown + 2).size(), shown + 2);
+    EXPECT_TRUE(isHome(frame()));
 }
 
 TEST(GuestBoot, WithoutDevicesTheBootFails) {

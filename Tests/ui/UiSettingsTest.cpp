@@ -339,6 +339,25 @@ TEST_F(SettingsWindowTest, LoadsEveryPageWithTheNamesTheProgramCalls) {
     EXPECT_TRUE(backend_.isShortcutsEnabled());
 }
 
+// Away from the player the graphics page offers Vulkan by the answer the player's renderer stored.
+TEST_F(SettingsWindowTest, VulkanIsOfferedByThePlayersStoredAnswer) {
+    auto offersVulkan = [this](QQuickWindow* window) {
+        QQuickItem* row = find(window, QStringLiteral("graphics_renderer"));
+        EXPECT_NE(row, nullptr);
+        if (!row) return false;
+        for (const QVariant& e : row->property("pEntries").toList())
+            if (e.toMap().value(QStringLiteral("value")).toString() == QStringLiteral("vlcn")) return true;
+        return false;
+    };
+    EXPECT_TRUE(offersVulkan(window_.get())) << "the configuration says Vulkan runs";
+    ASSERT_EQ(confSetInstanceBool("vulkan_supported", false), 0);
+    ASSERT_EQ(confCommit(), 0);
+    QQmlComponent component(uiGetQmlEngine(), QUrl(QStringLiteral("qrc:/PlrSettingsWindow.qml")));
+    std::unique_ptr<QQuickWindow> other(qobject_cast<QQuickWindow*>(component.create(uiGetQmlEngine()->rootContext())));
+    ASSERT_TRUE(other);
+    EXPECT_FALSE(offersVulkan(other.get()));
+}
+
 TEST_F(SettingsWindowTest, AChangeOnEachPageReachesTheFileOnSave) {
     const SettingsConf& conf = *conf_;
     disktest::installTool("QV-ForceGPU");

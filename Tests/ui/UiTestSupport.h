@@ -108,6 +108,8 @@ public:
                            "tvx.instance.Pie64.graphics_renderer=\"gl\"\n"
                            "tvx.instance.Pie64.cpus=\"2\"\n"
                            "tvx.instance.Pie64.ram=\"2048\"\n"
+                           // The player's renderer said Vulkan runs: the launcher's graphics page offers it.
+                           "tvx.instance.Pie64.vulkan_supported=\"1\"\n"
                            "tvx.locale=\"en-US\"\n");
         EXPECT_EQ(confInit(path(), false, false), 0);
         EXPECT_EQ(confSetCurrentInstance("Pie64"), 0);

@@ -168,7 +168,12 @@ void PlrBackend::launchMultiInstanceManager() {
 
 void PlrBackend::launchDataManagerBinary(const QString& param) {
     const std::string instance = g_plr ? g_plr->instanceName : std::string();
-    xprocCreate_elevated(nullptr, {programPath("QV-DataManager"), "--instance", instance, "-" + utf8(param)});
+    const int err =
+        xprocCreate_elevated(nullptr, {programPath("QV-DataManager"), "--instance", instance, "-" + utf8(param)});
+    if (err == 0) return;
+    // A refused elevation or a missing tool: the button must not end in silence.
+    XLOGE(kLogModule, "Failed to launch the data manager: %d", err);
+    plrShowCannotOpen(QCoreApplication::translate("PlrBackend", "The backup tool could not be started"));
 }
 
 bool PlrBackend::runTarvixServicesNotificationManager() {

@@ -344,9 +344,8 @@ void plrOnActivityDisplayedHcall(const std::string& package, const std::string& 
     plrSendAppClickStats(package, source);
 
     if (package == "com.tarvix.quest") {
-        if (g_plr->questFromTopbar) {
+        if (g_plr->questFromTopbar.exchange(false)) {
             cldSendQuestButtonClickedStats("tv5_quest_topbar_icon_clicked");
-            g_plr->questFromTopbar = false;
         } else {
             cldSendQuestButtonClickedStats("tv5_quest_home_app_icon_clicked");
         }

@@ -25,6 +25,7 @@
 #include "conf/Conf.h"
 #include "plr/PlrCore.h"
 #include "plr/PlrGlobal.h"
+#include "plr/PlrGui.h"
 #include "plr/PlrMain.h"
 #include "plr/PlrStop.h"
 #include "plr/PlrWindow.h"
@@ -303,7 +304,10 @@ void plrOnCaCodeReply(int networkError, const QByteArray& body) {
     }
     const std::string text(code->as_string());
     XLOGFI(kLogModule, "Default device profile code:{}", text);
-    g_plr->defaultProfileCode = QString::fromStdString(text);
+    // The reply arrives on the cloud client's thread; the phone page reads the code on the GUI thread.
+    plrPostToGui([code = QString::fromStdString(text)] {
+        if (g_plr) g_plr->defaultProfileCode = code;
+    });
 }
 
 bool plrCheckForExistingVpnService() {

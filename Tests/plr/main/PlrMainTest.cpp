@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <thread>
 
 #include <csignal>
 
@@ -114,7 +115,10 @@ TEST_F(PlrMainConf, ConfigurationUpdatesWithoutPropertiesOrWithAnErrorChangeNoth
     EXPECT_EQ(tvxtest::readFile(path_), before);
 }
 
+// The reply comes on the cloud client's thread; the code is taken over on the GUI thread, where the
+// phone page reads it.
 TEST(PlrMainReplies, TheDeviceProfileCodeIsTakenWhenItIsAString) {
+    tvxtest::qtApp();
     tvxtest::LogCapture log;
     const struct {
         int error;
@@ -135,7 +139,9 @@ TEST(PlrMainReplies, TheDeviceProfileCodeIsTakenWhenItIsAString) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.body);
         log.clear();
-        plrOnCaCodeReply(c.error, c.body);
+        std::thread cloud([&] { plrOnCaCodeReply(c.error, c.body); });
+        cloud.join();
+        QCoreApplication::processEvents();
         EXPECT_EQ(g_plr->defaultProfileCode.toStdString(), c.code);
         for (const char* line : c.logged) EXPECT_TRUE(log.contains(kPlr, line)) << line;
     }

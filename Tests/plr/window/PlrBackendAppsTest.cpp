@@ -15,6 +15,8 @@
 #include "DiskTools.h"
 #include "InstallDir.h"
 #include "LogCapture.h"
+#include "PlrQmlSupport.h"
+#include "PlrSettingsSupport.h"
 #include "PlrWindowFakes.h"
 #include "PlrWindowFixture.h"
 #include "QtTestSupport.h"
@@ -99,6 +101,25 @@ TEST_F(PlrBackendAppsTest, EachCompanionProgramStartsWithItsOwnArgumentVector) {
                                        "appClick(Qelmora,com.tarvix.qlolauncher,1,,0,nocb)",
                                        "appClick(Qelmora,com.tarvix.qlolauncher,1,,0,nocb)"}));
     EXPECT_TRUE(backend_.isKelvaneButtonVisble());
+}
+
+// The user data page's buttons start the backup tool for this instance; a tool that cannot start is
+// logged and told.
+TEST_F(PlrBackendAppsTest, TheUserDataPagesButtonsStartTheBackupTool) {
+    disktest::installTool("QV-DataManager");
+    plrsettings::Open open = plrsettings::open(QStringLiteral("9"), QStringLiteral("userData"));
+    ASSERT_NE(open.page, nullptr);
+    plrsettings::click(open.window, uitest::find(open.page, QStringLiteral("backupButton")));
+    waitForRuns(1);
+    plrsettings::click(open.window, uitest::find(open.page, QStringLiteral("restoreButton")));
+    EXPECT_EQ(waitForRuns(2), (Runs{{"QV-DataManager", "--instance", "Pie64", "-backup"},
+                                    {"QV-DataManager", "--instance", "Pie64", "-restore"}}));
+    disktest::installTool("QV-DataManager", false);
+    tvxtest::LogCapture log;
+    plrsettings::click(open.window, uitest::find(open.page, QStringLiteral("backupButton")));
+    EXPECT_TRUE(log.contains(XLOG_MODULE_PLR, "Failed to launch the data manager: 2"));
+    EXPECT_TRUE(plrqml::toastShown(QStringLiteral("The backup tool could not be started")));
+    plrsettings::close(open);
 }
 
 TEST_F(PlrBackendAppsTest, AMissingProgramIsLoggedAndTheLauncherFallsBackToTheGameCenterWithoutAStatistic) {

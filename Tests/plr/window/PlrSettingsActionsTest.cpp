@@ -11,6 +11,7 @@
 #include "PlrWindowFixture.h"
 #include "QtTestSupport.h"
 #include "conf/Conf.h"
+#include "gr/Gr.h"
 #include "plr/PlrBackend.h"
 #include "plr/PlrWindow.h"
 #include "plr/window/PlrUi.h"
@@ -200,6 +201,214 @@ TEST_F(PlrSettingsActionsTest, TheCursorSwitchChangesTheCursorOverTheGuestOnSave
     EXPECT_TRUE(tvxtest::pumpUntil([&] { return log.contains(XLOG_MODULE_PLR, "Moba_cursor.png"); }));
     EXPECT_TRUE(confGetBool("tvx.custom_cursor_enabled"));
     g_plr->cursorName = savedName;
+}
+
+// The settings window's own notice on screen, or "".
+QString settingsToast(const plrsettings::Open& o) {
+    for (QQuickItem* item : uitest::items(o.window->contentItem(), "UiToast"))
+        if (item->isVisible()) return item->property("text").toString();
+    return {};
+}
+
+// Android's taps and pointer location are asked for at once; the guest's answer keeps them, and a
+// failure puts the page and the backend back to what Android still shows (asked once, no loop).
+TEST_F(PlrSettingsActionsTest, InputDebuggingSwitchesAskTheGuestAtOnceAndAFailurePutsThemBack) {
+    backend_.setEnableInputDebugging(false, false);
+    plrfake::clear();
+    open_ = plrsettings::open(QStringLiteral("advanceSettings"), QStringLiteral("advanceSetting"));
+    ASSERT_NE(open_.page, nullptr);
+    auto answer = [&](int status) {
+        QMetaObject::invokeMethod(open_.window, "fAdvanceSettingChangedClbk", Q_ARG(QVariant, status));
+        plrtest::settle();
+    };
+    auto shown = [&](const char* row) {
+        return uitest::find(open_.page, QString::fromLatin1(row))->property("checked");
+    };
+    plrsettings::flip(open_, "show_touch_points");
+    EXPECT_EQ(sent({"gcallEnableInputDebugging"}), Calls{"gcallEnableInputDebugging(1,0)"}) << "at once, no save";
+    answer(0);
+    EXPECT_EQ(settingsToast(open_), QStringLiteral("Changes saved"));
+    EXPECT_TRUE(backend_.getShowGuestTouchPoints());
+
+    plrfake::clear();
+    plrsettings::flip(open_, "show_pointer_location");
+    answer(1);
+    EXPECT_EQ(sent({"gcallEnableInputDebugging"}),
+              (Calls{"gcallEnableInputDebugging(1,1)", "gcallEnableInputDebugging(1,0)"}));
+    EXPECT_FALSE(backend_.getShowGuestPointerLocation());
+    EXPECT_EQ(shown("show_pointer_location"), false);
+    EXPECT_EQ(shown("show_touch_points"), true);
+    QQuickItem* notice = nullptr;
+    for (QQuickItem* text : uitest::items(open_.page, "QQuickText"))
+        if (text->property("text").toString() == QStringLiteral("The setting could not be changed in Android."))
+            notice = text;
+    ASSERT_NE(notice, nullptr);
+    // The answer to the put-back, failed or not, asks nothing more and keeps the notice.
+    plrfake::clear();
+    answer(1);
+    EXPECT_TRUE(sent({"gcallEnableInputDebugging"}).empty());
+    EXPECT_TRUE(notice->isVisible());
+    backend_.setEnableInputDebugging(false, false);
+}
+
+// The graphics page offers what the running renderer can do, names its graphics card, and keeps the
+// Vulkan answer for the launcher.
+TEST_F(PlrSettingsActionsTest, TheGraphicsPageOffersWhatTheRendererCanDo) {
+    GrApi* api = grGetApi();
+    const GrApi saved = *api;
+    auto entries = [&](const char* row) {
+        QStringList texts;
+        for (const QVariant& e : uitest::find(open_.page, QString::fromLatin1(row))->property("pEntries").toList())
+            texts << e.toMap().value(QStringLiteral("text")).toString();
+        return texts;
+    };
+    struct Case {
+        const char* gpu;
+        bool hwAstc, vulkan;
+        QString described;
+    };
+    for (const Case& c : {Case{"Soft GPU \xC3\xA9", true, true, QStringLiteral("Soft GPU \u00e9")},
+                          Case{nullptr, false, false, QStringLiteral("Not reported by the renderer")}}) {
+        SCOPED_TRACE(c.described.toStdString());
+        static Case current;
+        current = c;
+        api->getRendererName = [] { return current.gpu; };
+        api->isHwAstcSupported = [] { return current.hwAstc; };
+        api->isVulkanSupported = [] { return current.vulkan; };
+        confSetInstanceBool("vulkan_supported", !c.vulkan);
+        confCommit();
+        open_ = plrsettings::open(QStringLiteral("2"), QStringLiteral("graphicsSetting"));
+        ASSERT_NE(open_.page, nullptr);
+        EXPECT_EQ(uitest::find(open_.page, QStringLiteral("graphics_card"))->property("pDescription").toString(),
+                  c.described);
+        EXPECT_EQ(entries("astc_decoding_mode").contains(QStringLiteral("Hardware decoding")), c.hwAstc);
+        EXPECT_EQ(entries("graphics_renderer").contains(QStringLiteral("Vulkan")), c.vulkan);
+        EXPECT_EQ(confGetInstanceBool("vulkan_supported"), c.vulkan);
+        EXPECT_FALSE(confIsInstancePropModified("vulkan_supported")) << "stored at once";
+        plrsettings::close(open_);
+    }
+    *api = saved;
+}
+
+// Documents and Pictures: the switch records the folder list as a pending change; saving stores it and
+// announces the restart Android needs to see the new list.
+TEST_F(PlrSettingsActionsTest, TheWindowsFoldersSwitchIsSavedWithARestartNotice) {
+    ASSERT_TRUE(backend_.canAccessWindowsFolder());
+    open_ = plrsettings::open(QStringLiteral("6"), QStringLiteral("preferencesSetting"));
+    ASSERT_NE(open_.page, nullptr);
+    EXPECT_EQ(uitest::find(open_.page, QStringLiteral("access_windows_folders"))->property("checked"), true);
+    plrsettings::flip(open_, "access_windows_folders");
+    EXPECT_TRUE(confIsPropModified("tvx.shared_folders"));
+    plrsettings::save(open_);
+    EXPECT_EQ(confGetListString("tvx.shared_folders"), "DiderOvozar,TvxSharedFolder");
+    EXPECT_FALSE(confIsModified());
+    EXPECT_EQ(settingsToast(open_), QStringLiteral("Changes saved. Restart Tarvix to apply them."));
+    EXPECT_EQ(uitest::find(open_.page, QStringLiteral("access_windows_folders"))->property("checked"), false);
+    backend_.setAccessWindowsFolder(true);
+    confCommit();
+}
+
+// With no phone model chosen, the phone page shows the cloud's default profile by its name.
+TEST_F(PlrSettingsActionsTest, ThePhonePageShowsTheDefaultProfileWhileNoneIsChosen) {
+    ASSERT_EQ(confGetInstanceString("device_profile_code"), "");
+    const QString savedCode = g_plr->defaultProfileCode;
+    g_plr->defaultProfileCode = QStringLiteral("p-77");
+    open_ = plrsettings::open(QStringLiteral("7"), QStringLiteral("deviceProfile"));
+    ASSERT_NE(open_.page, nullptr);
+    QMetaObject::invokeMethod(open_.page, "fSetDeviceProfile",
+                              Q_ARG(QVariant, QStringLiteral(R"({"success":true,"device_profile_list":[)"
+                                                             R"({"pcode":"p-12","display_name":"Tablet 12"},)"
+                                                             R"({"pcode":"p-77","display_name":"Phone 77"}]})")));
+    QQuickItem* combo =
+        uitest::items(uitest::find(open_.page, QStringLiteral("device_profile_code")), "QQuickComboBox").front();
+    EXPECT_EQ(combo->property("currentText").toString(), QStringLiteral("Phone 77"));
+    EXPECT_FALSE(confIsInstancePropModified("device_profile_code")) << "showing the default stores nothing";
+    g_plr->defaultProfileCode = savedCode;
+}
+
+// The quest icon shows once the guest has booted with quests on; a click opens the quest app and marks
+// the top bar as where it came from.
+TEST_F(PlrSettingsActionsTest, TheTopBarsQuestIconOpensTheQuestApp) {
+    QObject* topbar = g_plr->qmlRoot->findChild<QObject*>(QStringLiteral("topbar"));
+    ASSERT_NE(topbar, nullptr);
+    QQuickItem* quest = uitest::find(g_plr->mainWindow, QStringLiteral("questButton"));
+    ASSERT_NE(quest, nullptr);
+    EXPECT_FALSE(quest->isVisible());
+    const QRect start = g_plr->mainWindow->geometry();
+    plrSetMainWindowGeometry(20, 20, 800, plrWindowHeightForWidth(800));
+    ASSERT_TRUE(tvxtest::pumpUntil([] { return g_plr->mainWindow->width() == 800; }));
+    QMetaObject::invokeMethod(topbar, "fToggleTopbarIconAfterBoot", Q_ARG(QVariant, true), Q_ARG(QVariant, false));
+    // Shown, and the row of buttons laid out again around it.
+    QQuickItem* help = uitest::find(g_plr->mainWindow, QStringLiteral("helpButton"));
+    ASSERT_NE(help, nullptr);
+    ASSERT_TRUE(tvxtest::pumpUntil([&] { return quest->isVisible() && help->x() >= quest->x() + quest->width(); }));
+    g_plr->questFromTopbar = false;
+    plrfake::clear();
+    plrsettings::click(g_plr->mainWindow, quest);
+    EXPECT_EQ(sent({"gcallLaunchActivity"}),
+              Calls{"gcallLaunchActivity(com.tarvix.quest,com.tarvix.quest.QuestActivity,)"});
+    EXPECT_TRUE(g_plr->questFromTopbar);
+    g_plr->questFromTopbar = false;
+    QMetaObject::invokeMethod(topbar, "fToggleTopbarIconAfterBoot", Q_ARG(QVariant, false), Q_ARG(QVariant, false));
+    plrSetMainWindowGeometry(start.x(), start.y(), start.width(), start.height());
+    plrtest::settle();
+}
+
+// What the user sees of the above: the advanced page's input-debugging switches, the graphics page with
+// its graphics card, the Windows-folders switch, the backup buttons and the quest icon of the top bar.
+TEST_F(PlrSettingsActionsTest, ScreenshotRendererInputFoldersBackupAndQuest) {
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) GTEST_SKIP() << "needs a display";
+    GrApi* api = grGetApi();
+    const GrApi saved = *api;
+    api->getRendererName = [] { return "Soft GPU 2000"; };
+    api->isHwAstcSupported = [] { return true; };
+    api->isVulkanSupported = [] { return true; };
+    backend_.setEnableInputDebugging(true, false);
+    struct Shot {
+        int section;
+        const char* page;
+        const char* row;  // scrolled into view
+        const char* name;
+    };
+    // The sections are chosen by the window's own function: the clicks are the cases above.
+    for (const Shot& shot : {Shot{10, "advanceSetting", "show_pointer_location", "plr_advanced_page"},
+                             Shot{2, "graphicsSetting", "graphics_card", "plr_graphics_page"},
+                             Shot{6, "preferencesSetting", "access_windows_folders", "plr_preferences_sharing"},
+                             Shot{9, "userData", "backupRestore", "plr_user_data_page"}}) {
+        SCOPED_TRACE(shot.name);
+        QMetaObject::invokeMethod(g_plr->qmlRoot, "fOpenSettingsWindow");
+        ASSERT_TRUE(tvxtest::pumpUntil([] { return g_plr->settingsWindow != nullptr; }));
+        open_.window = qobject_cast<QQuickWindow*>(g_plr->settingsWindow);
+        ASSERT_TRUE(tvxtest::pumpUntil([&] {
+            return (open_.page = qobject_cast<QQuickItem*>(plrFindSettingsItem(QString::fromLatin1(shot.page)))) !=
+                   nullptr;
+        }));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(open_.window));
+        QMetaObject::invokeMethod(open_.window, "fSelectSection", Q_ARG(QVariant, shot.section));
+        ASSERT_TRUE(tvxtest::pumpUntil([&] { return open_.page->isVisible(); }));
+        plrsettings::scrollTo(uitest::find(open_.page, QString::fromLatin1(shot.row)));
+        plrqml::pause();
+        plrtest::expectScreenshot(open_.window, plrqml::scaled(shot.name));
+        plrsettings::close(open_);
+    }
+    *api = saved;
+    backend_.setEnableInputDebugging(false, false);
+
+    QObject* topbar = g_plr->qmlRoot->findChild<QObject*>(QStringLiteral("topbar"));
+    ASSERT_NE(topbar, nullptr);
+    const QRect start = g_plr->mainWindow->geometry();
+    plrSetMainWindowGeometry(20, 20, 800, plrWindowHeightForWidth(800));
+    QMetaObject::invokeMethod(topbar, "fToggleTopbarIconAfterBoot", Q_ARG(QVariant, true), Q_ARG(QVariant, false));
+    ASSERT_TRUE(tvxtest::pumpUntil([] { return g_plr->mainWindow->width() == 800; }));
+    plrqml::pause();
+    auto* bar = qobject_cast<QQuickItem*>(topbar);
+    const qreal dpr = g_plr->mainWindow->devicePixelRatio();
+    const QRectF r(bar->mapToScene(QPointF(0, 0)), QSizeF(bar->width(), bar->height()));
+    plrtest::expectImage(g_plr->mainWindow->grabWindow().copy(QRectF(r.topLeft() * dpr, r.size() * dpr).toRect()),
+                         plrqml::scaled("plr_topbar_quest"));
+    QMetaObject::invokeMethod(topbar, "fToggleTopbarIconAfterBoot", Q_ARG(QVariant, false), Q_ARG(QVariant, false));
+    plrSetMainWindowGeometry(start.x(), start.y(), start.width(), start.height());
+    plrtest::settle();
 }
 
 // Back from maximised to a normal window, the window takes the guest's aspect again.

@@ -15,8 +15,8 @@
 
 namespace plrsettings {
 
-// Scrolls the page's list until `item` shows, then presses its middle.
-inline void click(QQuickWindow* window, QQuickItem* item) {
+// Scrolls the page's list until `item` shows in its middle.
+inline void scrollTo(QQuickItem* item) {
     for (QQuickItem* p = item->parentItem(); p; p = p->parentItem()) {
         if (!p->inherits("QQuickFlickable")) continue;
         QQuickItem* content = p->property("contentItem").value<QQuickItem*>();
@@ -29,6 +29,11 @@ inline void click(QQuickWindow* window, QQuickItem* item) {
         break;
     }
     for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+}
+
+// Scrolls the page's list until `item` shows, then presses its middle.
+inline void click(QQuickWindow* window, QQuickItem* item) {
+    scrollTo(item);
     const QPoint at = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
     QTest::mouseClick(window, Qt::LeftButton, {}, at);
     for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
