@@ -1344,6 +1344,30 @@
             <source>Not reported for this instance</source>
             <translation>لم يُبلَّغ عنها لهذه النسخة</translation>
         </message>
+        <message>
+            <source>Changes saved</source>
+            <translation>تم حفظ التغييرات</translation>
+        </message>
+        <message>
+            <source>Input debugging</source>
+            <translation>تصحيح الإدخال</translation>
+        </message>
+        <message>
+            <source>Show taps</source>
+            <translation>إظهار النقرات</translation>
+        </message>
+        <message>
+            <source>Android marks every touch on its screen.</source>
+            <translation>يضع Android علامة على كل لمسة على شاشته.</translation>
+        </message>
+        <message>
+            <source>Pointer location</source>
+            <translation>موقع المؤشر</translation>
+        </message>
+        <message>
+            <source>Android shows the position and path of every touch.</source>
+            <translation>يعرض Android موضع كل لمسة ومسارها.</translation>
+        </message>
     </context>
     <context>
         <name>PlrAppImagePreferenceWindow</name>
@@ -1424,6 +1448,10 @@
         <message>
             <source>Discord is not running on this computer: the game you play cannot be shown there</source>
             <translation>Discord لا يعمل على هذا الكمبيوتر: لا يمكن عرض اللعبة التي تلعبها هناك</translation>
+        </message>
+        <message>
+            <source>The backup tool could not be started</source>
+            <translation>تعذّر تشغيل أداة النسخ الاحتياطي</translation>
         </message>
     </context>
     <context>
@@ -2031,6 +2059,14 @@
             <source>Offer Google sign-in when a game starts</source>
             <translation>اقتراح تسجيل الدخول عبر Google عند بدء لعبة</translation>
         </message>
+        <message>
+            <source>Let Android open my Documents and Pictures folders</source>
+            <translation>السماح لـ Android بفتح مجلدي المستندات والصور</translation>
+        </message>
+        <message>
+            <source>Takes effect after a restart.</source>
+            <translation>يسري بعد إعادة التشغيل.</translation>
+        </message>
     </context>
     <context>
         <name>PlrScreenTranslateWindow</name>
@@ -2629,6 +2665,10 @@
             <source>Performance warning</source>
             <translation>تحذير بشأن الأداء</translation>
         </message>
+        <message>
+            <source>Play and win</source>
+            <translation>العب واربح</translation>
+        </message>
     </context>
     <context>
         <name>PlrUserDataSetting</name>
@@ -2711,6 +2751,10 @@
         <message>
             <source>Check format</source>
             <translation>فحص التنسيق</translation>
+        </message>
+        <message>
+            <source>Restore</source>
+            <translation>استعادة</translation>
         </message>
     </context>
     <context>
@@ -3565,6 +3609,14 @@
         <message>
             <source>Uses the discrete graphics card where the computer has two.</source>
             <translation>يستخدم بطاقة الرسومات المنفصلة إذا كان في الكمبيوتر بطاقتان.</translation>
+        </message>
+        <message>
+            <source>Graphics card</source>
+            <translation>بطاقة الرسومات</translation>
+        </message>
+        <message>
+            <source>Not reported by the renderer</source>
+            <translation>لم يُبلغ عنها العارض</translation>
         </message>
     </context>
     <context>

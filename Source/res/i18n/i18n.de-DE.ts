@@ -1344,6 +1344,30 @@
             <source>Not reported for this instance</source>
             <translation>Für diese Instanz nicht gemeldet</translation>
         </message>
+        <message>
+            <source>Changes saved</source>
+            <translation>Änderungen gespeichert</translation>
+        </message>
+        <message>
+            <source>Input debugging</source>
+            <translation>Eingabe-Debugging</translation>
+        </message>
+        <message>
+            <source>Show taps</source>
+            <translation>Fingertipps anzeigen</translation>
+        </message>
+        <message>
+            <source>Android marks every touch on its screen.</source>
+            <translation>Android markiert jede Berührung auf seinem Bildschirm.</translation>
+        </message>
+        <message>
+            <source>Pointer location</source>
+            <translation>Zeigerposition</translation>
+        </message>
+        <message>
+            <source>Android shows the position and path of every touch.</source>
+            <translation>Android zeigt Position und Verlauf jeder Berührung.</translation>
+        </message>
     </context>
     <context>
         <name>PlrAppImagePreferenceWindow</name>
@@ -1424,6 +1448,10 @@
         <message>
             <source>Discord is not running on this computer: the game you play cannot be shown there</source>
             <translation>Discord läuft auf diesem Computer nicht: Das Spiel, das du spielst, kann dort nicht angezeigt werden</translation>
+        </message>
+        <message>
+            <source>The backup tool could not be started</source>
+            <translation>Das Sicherungsprogramm konnte nicht gestartet werden</translation>
         </message>
     </context>
     <context>
@@ -2031,6 +2059,14 @@
             <source>Offer Google sign-in when a game starts</source>
             <translation>Beim Start eines Spiels die Google-Anmeldung anbieten</translation>
         </message>
+        <message>
+            <source>Let Android open my Documents and Pictures folders</source>
+            <translation>Android meine Ordner „Dokumente“ und „Bilder“ öffnen lassen</translation>
+        </message>
+        <message>
+            <source>Takes effect after a restart.</source>
+            <translation>Wirkt nach einem Neustart.</translation>
+        </message>
     </context>
     <context>
         <name>PlrScreenTranslateWindow</name>
@@ -2629,6 +2665,10 @@
             <source>Performance warning</source>
             <translation>Leistungswarnung</translation>
         </message>
+        <message>
+            <source>Play and win</source>
+            <translation>Spielen und gewinnen</translation>
+        </message>
     </context>
     <context>
         <name>PlrUserDataSetting</name>
@@ -2711,6 +2751,10 @@
         <message>
             <source>Check format</source>
             <translation>Format prüfen</translation>
+        </message>
+        <message>
+            <source>Restore</source>
+            <translation>Wiederherstellen</translation>
         </message>
     </context>
     <context>
@@ -3565,6 +3609,14 @@
         <message>
             <source>Uses the discrete graphics card where the computer has two.</source>
             <translation>Verwendet die separate Grafikkarte, wenn der Computer zwei hat.</translation>
+        </message>
+        <message>
+            <source>Graphics card</source>
+            <translation>Grafikkarte</translation>
+        </message>
+        <message>
+            <source>Not reported by the renderer</source>
+            <translation>Vom Renderer nicht gemeldet</translation>
         </message>
     </context>
     <context>

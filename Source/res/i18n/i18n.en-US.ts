@@ -1344,6 +1344,30 @@
             <source>Not reported for this instance</source>
             <translation>Not reported for this instance</translation>
         </message>
+        <message>
+            <source>Changes saved</source>
+            <translation>Changes saved</translation>
+        </message>
+        <message>
+            <source>Input debugging</source>
+            <translation>Input debugging</translation>
+        </message>
+        <message>
+            <source>Show taps</source>
+            <translation>Show taps</translation>
+        </message>
+        <message>
+            <source>Android marks every touch on its screen.</source>
+            <translation>Android marks every touch on its screen.</translation>
+        </message>
+        <message>
+            <source>Pointer location</source>
+            <translation>Pointer location</translation>
+        </message>
+        <message>
+            <source>Android shows the position and path of every touch.</source>
+            <translation>Android shows the position and path of every touch.</translation>
+        </message>
     </context>
     <context>
         <name>PlrAppImagePreferenceWindow</name>
@@ -1424,6 +1448,10 @@
         <message>
             <source>Discord is not running on this computer: the game you play cannot be shown there</source>
             <translation>Discord is not running on this computer: the game you play cannot be shown there</translation>
+        </message>
+        <message>
+            <source>The backup tool could not be started</source>
+            <translation>The backup tool could not be started</translation>
         </message>
     </context>
     <context>
@@ -2031,6 +2059,14 @@
             <source>Offer Google sign-in when a game starts</source>
             <translation>Offer Google sign-in when a game starts</translation>
         </message>
+        <message>
+            <source>Let Android open my Documents and Pictures folders</source>
+            <translation>Let Android open my Documents and Pictures folders</translation>
+        </message>
+        <message>
+            <source>Takes effect after a restart.</source>
+            <translation>Takes effect after a restart.</translation>
+        </message>
     </context>
     <context>
         <name>PlrScreenTranslateWindow</name>
@@ -2629,6 +2665,10 @@
             <source>Performance warning</source>
             <translation>Performance warning</translation>
         </message>
+        <message>
+            <source>Play and win</source>
+            <translation>Play and win</translation>
+        </message>
     </context>
     <context>
         <name>PlrUserDataSetting</name>
@@ -2711,6 +2751,10 @@
         <message>
             <source>Check format</source>
             <translation>Check format</translation>
+        </message>
+        <message>
+            <source>Restore</source>
+            <translation>Restore</translation>
         </message>
     </context>
     <context>
@@ -3565,6 +3609,14 @@
         <message>
             <source>Uses the discrete graphics card where the computer has two.</source>
             <translation>Uses the discrete graphics card where the computer has two.</translation>
+        </message>
+        <message>
+            <source>Graphics card</source>
+            <translation>Graphics card</translation>
+        </message>
+        <message>
+            <source>Not reported by the renderer</source>
+            <translation>Not reported by the renderer</translation>
         </message>
     </context>
     <context>

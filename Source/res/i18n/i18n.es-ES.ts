@@ -1344,6 +1344,30 @@
             <source>Not reported for this instance</source>
             <translation>No informado para esta instancia</translation>
         </message>
+        <message>
+            <source>Changes saved</source>
+            <translation>Cambios guardados</translation>
+        </message>
+        <message>
+            <source>Input debugging</source>
+            <translation>Depuración de entrada</translation>
+        </message>
+        <message>
+            <source>Show taps</source>
+            <translation>Mostrar toques</translation>
+        </message>
+        <message>
+            <source>Android marks every touch on its screen.</source>
+            <translation>Android marca cada toque en su pantalla.</translation>
+        </message>
+        <message>
+            <source>Pointer location</source>
+            <translation>Ubicación del puntero</translation>
+        </message>
+        <message>
+            <source>Android shows the position and path of every touch.</source>
+            <translation>Android muestra la posición y el recorrido de cada toque.</translation>
+        </message>
     </context>
     <context>
         <name>PlrAppImagePreferenceWindow</name>
@@ -1424,6 +1448,10 @@
         <message>
             <source>Discord is not running on this computer: the game you play cannot be shown there</source>
             <translation>Discord no se está ejecutando en este equipo: el juego al que juegas no se puede mostrar allí</translation>
+        </message>
+        <message>
+            <source>The backup tool could not be started</source>
+            <translation>No se pudo iniciar la herramienta de copia de seguridad</translation>
         </message>
     </context>
     <context>
@@ -2031,6 +2059,14 @@
             <source>Offer Google sign-in when a game starts</source>
             <translation>Ofrecer el inicio de sesión de Google al iniciar un juego</translation>
         </message>
+        <message>
+            <source>Let Android open my Documents and Pictures folders</source>
+            <translation>Permitir que Android abra mis carpetas Documentos e Imágenes</translation>
+        </message>
+        <message>
+            <source>Takes effect after a restart.</source>
+            <translation>Se aplica tras reiniciar.</translation>
+        </message>
     </context>
     <context>
         <name>PlrScreenTranslateWindow</name>
@@ -2629,6 +2665,10 @@
             <source>Performance warning</source>
             <translation>Advertencia de rendimiento</translation>
         </message>
+        <message>
+            <source>Play and win</source>
+            <translation>Juega y gana</translation>
+        </message>
     </context>
     <context>
         <name>PlrUserDataSetting</name>
@@ -2711,6 +2751,10 @@
         <message>
             <source>Check format</source>
             <translation>Comprobar formato</translation>
+        </message>
+        <message>
+            <source>Restore</source>
+            <translation>Restaurar</translation>
         </message>
     </context>
     <context>
@@ -3565,6 +3609,14 @@
         <message>
             <source>Uses the discrete graphics card where the computer has two.</source>
             <translation>Usa la tarjeta gráfica dedicada si el equipo tiene dos.</translation>
+        </message>
+        <message>
+            <source>Graphics card</source>
+            <translation>Tarjeta gráfica</translation>
+        </message>
+        <message>
+            <source>Not reported by the renderer</source>
+            <translation>No lo indica el renderizador</translation>
         </message>
     </context>
     <context>

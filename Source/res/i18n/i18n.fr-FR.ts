@@ -1344,6 +1344,30 @@
             <source>Not reported for this instance</source>
             <translation>Non signalé pour cette instance</translation>
         </message>
+        <message>
+            <source>Changes saved</source>
+            <translation>Modifications enregistrées</translation>
+        </message>
+        <message>
+            <source>Input debugging</source>
+            <translation>Débogage des entrées</translation>
+        </message>
+        <message>
+            <source>Show taps</source>
+            <translation>Afficher les appuis</translation>
+        </message>
+        <message>
+            <source>Android marks every touch on its screen.</source>
+            <translation>Android marque chaque toucher sur son écran.</translation>
+        </message>
+        <message>
+            <source>Pointer location</source>
+            <translation>Emplacement du pointeur</translation>
+        </message>
+        <message>
+            <source>Android shows the position and path of every touch.</source>
+            <translation>Android affiche la position et le tracé de chaque toucher.</translation>
+        </message>
     </context>
     <context>
         <name>PlrAppImagePreferenceWindow</name>
@@ -1424,6 +1448,10 @@
         <message>
             <source>Discord is not running on this computer: the game you play cannot be shown there</source>
             <translation>Discord n'est pas lancé sur cet ordinateur : le jeu auquel vous jouez ne peut pas y être affiché</translation>
+        </message>
+        <message>
+            <source>The backup tool could not be started</source>
+            <translation>L'outil de sauvegarde n'a pas pu être lancé</translation>
         </message>
     </context>
     <context>
@@ -2031,6 +2059,14 @@
             <source>Offer Google sign-in when a game starts</source>
             <translation>Proposer la connexion Google au lancement d'un jeu</translation>
         </message>
+        <message>
+            <source>Let Android open my Documents and Pictures folders</source>
+            <translation>Autoriser Android à ouvrir mes dossiers Documents et Images</translation>
+        </message>
+        <message>
+            <source>Takes effect after a restart.</source>
+            <translation>Prend effet après un redémarrage.</translation>
+        </message>
     </context>
     <context>
         <name>PlrScreenTranslateWindow</name>
@@ -2629,6 +2665,10 @@
             <source>Performance warning</source>
             <translation>Avertissement de performances</translation>
         </message>
+        <message>
+            <source>Play and win</source>
+            <translation>Jouez et gagnez</translation>
+        </message>
     </context>
     <context>
         <name>PlrUserDataSetting</name>
@@ -2711,6 +2751,10 @@
         <message>
             <source>Check format</source>
             <translation>Vérifier le format</translation>
+        </message>
+        <message>
+            <source>Restore</source>
+            <translation>Restaurer</translation>
         </message>
     </context>
     <context>
@@ -3565,6 +3609,14 @@
         <message>
             <source>Uses the discrete graphics card where the computer has two.</source>
             <translation>Utilise la carte graphique dédiée lorsque l'ordinateur en possède deux.</translation>
+        </message>
+        <message>
+            <source>Graphics card</source>
+            <translation>Carte graphique</translation>
+        </message>
+        <message>
+            <source>Not reported by the renderer</source>
+            <translation>Non signalé par le moteur de rendu</translation>
         </message>
     </context>
     <context>

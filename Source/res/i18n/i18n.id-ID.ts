@@ -1344,6 +1344,30 @@
             <source>Not reported for this instance</source>
             <translation>Tidak dilaporkan untuk instans ini</translation>
         </message>
+        <message>
+            <source>Changes saved</source>
+            <translation>Perubahan disimpan</translation>
+        </message>
+        <message>
+            <source>Input debugging</source>
+            <translation>Debug input</translation>
+        </message>
+        <message>
+            <source>Show taps</source>
+            <translation>Tampilkan ketukan</translation>
+        </message>
+        <message>
+            <source>Android marks every touch on its screen.</source>
+            <translation>Android menandai setiap sentuhan di layarnya.</translation>
+        </message>
+        <message>
+            <source>Pointer location</source>
+            <translation>Lokasi penunjuk</translation>
+        </message>
+        <message>
+            <source>Android shows the position and path of every touch.</source>
+            <translation>Android menampilkan posisi dan jalur setiap sentuhan.</translation>
+        </message>
     </context>
     <context>
         <name>PlrAppImagePreferenceWindow</name>
@@ -1424,6 +1448,10 @@
         <message>
             <source>Discord is not running on this computer: the game you play cannot be shown there</source>
             <translation>Discord tidak berjalan di komputer ini: game yang Anda mainkan tidak dapat ditampilkan di sana</translation>
+        </message>
+        <message>
+            <source>The backup tool could not be started</source>
+            <translation>Alat pencadangan tidak dapat dijalankan</translation>
         </message>
     </context>
     <context>
@@ -2031,6 +2059,14 @@
             <source>Offer Google sign-in when a game starts</source>
             <translation>Tawarkan login Google saat game dimulai</translation>
         </message>
+        <message>
+            <source>Let Android open my Documents and Pictures folders</source>
+            <translation>Izinkan Android membuka folder Dokumen dan Gambar saya</translation>
+        </message>
+        <message>
+            <source>Takes effect after a restart.</source>
+            <translation>Berlaku setelah dimulai ulang.</translation>
+        </message>
     </context>
     <context>
         <name>PlrScreenTranslateWindow</name>
@@ -2629,6 +2665,10 @@
             <source>Performance warning</source>
             <translation>Peringatan performa</translation>
         </message>
+        <message>
+            <source>Play and win</source>
+            <translation>Main dan menang</translation>
+        </message>
     </context>
     <context>
         <name>PlrUserDataSetting</name>
@@ -2711,6 +2751,10 @@
         <message>
             <source>Check format</source>
             <translation>Periksa format</translation>
+        </message>
+        <message>
+            <source>Restore</source>
+            <translation>Pulihkan</translation>
         </message>
     </context>
     <context>
@@ -3565,6 +3609,14 @@
         <message>
             <source>Uses the discrete graphics card where the computer has two.</source>
             <translation>Menggunakan kartu grafis terpisah jika komputer memiliki dua.</translation>
+        </message>
+        <message>
+            <source>Graphics card</source>
+            <translation>Kartu grafis</translation>
+        </message>
+        <message>
+            <source>Not reported by the renderer</source>
+            <translation>Tidak dilaporkan oleh perender</translation>
         </message>
     </context>
     <context>

@@ -1344,6 +1344,30 @@
             <source>Not reported for this instance</source>
             <translation>Non segnalato per questa istanza</translation>
         </message>
+        <message>
+            <source>Changes saved</source>
+            <translation>Modifiche salvate</translation>
+        </message>
+        <message>
+            <source>Input debugging</source>
+            <translation>Debug dell'input</translation>
+        </message>
+        <message>
+            <source>Show taps</source>
+            <translation>Mostra tocchi</translation>
+        </message>
+        <message>
+            <source>Android marks every touch on its screen.</source>
+            <translation>Android segna ogni tocco sul suo schermo.</translation>
+        </message>
+        <message>
+            <source>Pointer location</source>
+            <translation>Posizione puntatore</translation>
+        </message>
+        <message>
+            <source>Android shows the position and path of every touch.</source>
+            <translation>Android mostra la posizione e il percorso di ogni tocco.</translation>
+        </message>
     </context>
     <context>
         <name>PlrAppImagePreferenceWindow</name>
@@ -1424,6 +1448,10 @@
         <message>
             <source>Discord is not running on this computer: the game you play cannot be shown there</source>
             <translation>Discord non è in esecuzione su questo computer: il gioco a cui giochi non può essere mostrato lì</translation>
+        </message>
+        <message>
+            <source>The backup tool could not be started</source>
+            <translation>Impossibile avviare lo strumento di backup</translation>
         </message>
     </context>
     <context>
@@ -2031,6 +2059,14 @@
             <source>Offer Google sign-in when a game starts</source>
             <translation>Proponi l'accesso con Google all'avvio di un gioco</translation>
         </message>
+        <message>
+            <source>Let Android open my Documents and Pictures folders</source>
+            <translation>Consenti ad Android di aprire le mie cartelle Documenti e Immagini</translation>
+        </message>
+        <message>
+            <source>Takes effect after a restart.</source>
+            <translation>Ha effetto dopo il riavvio.</translation>
+        </message>
     </context>
     <context>
         <name>PlrScreenTranslateWindow</name>
@@ -2629,6 +2665,10 @@
             <source>Performance warning</source>
             <translation>Avviso sulle prestazioni</translation>
         </message>
+        <message>
+            <source>Play and win</source>
+            <translation>Gioca e vinci</translation>
+        </message>
     </context>
     <context>
         <name>PlrUserDataSetting</name>
@@ -2711,6 +2751,10 @@
         <message>
             <source>Check format</source>
             <translation>Controlla formato</translation>
+        </message>
+        <message>
+            <source>Restore</source>
+            <translation>Ripristina</translation>
         </message>
     </context>
     <context>
@@ -3565,6 +3609,14 @@
         <message>
             <source>Uses the discrete graphics card where the computer has two.</source>
             <translation>Usa la scheda grafica dedicata quando il computer ne ha due.</translation>
+        </message>
+        <message>
+            <source>Graphics card</source>
+            <translation>Scheda grafica</translation>
+        </message>
+        <message>
+            <source>Not reported by the renderer</source>
+            <translation>Non indicato dal renderer</translation>
         </message>
     </context>
     <context>

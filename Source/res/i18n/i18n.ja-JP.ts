@@ -1344,6 +1344,30 @@
             <source>Not reported for this instance</source>
             <translation>このインスタンスでは報告されていません</translation>
         </message>
+        <message>
+            <source>Changes saved</source>
+            <translation>変更を保存しました</translation>
+        </message>
+        <message>
+            <source>Input debugging</source>
+            <translation>入力のデバッグ</translation>
+        </message>
+        <message>
+            <source>Show taps</source>
+            <translation>タップを表示</translation>
+        </message>
+        <message>
+            <source>Android marks every touch on its screen.</source>
+            <translation>Android が画面上のすべてのタップを表示します。</translation>
+        </message>
+        <message>
+            <source>Pointer location</source>
+            <translation>ポインタの位置</translation>
+        </message>
+        <message>
+            <source>Android shows the position and path of every touch.</source>
+            <translation>Android がすべてのタッチの位置と軌跡を表示します。</translation>
+        </message>
     </context>
     <context>
         <name>PlrAppImagePreferenceWindow</name>
@@ -1424,6 +1448,10 @@
         <message>
             <source>Discord is not running on this computer: the game you play cannot be shown there</source>
             <translation>このコンピューターで Discord が実行されていません。プレイ中のゲームを表示できません</translation>
+        </message>
+        <message>
+            <source>The backup tool could not be started</source>
+            <translation>バックアップ ツールを起動できませんでした</translation>
         </message>
     </context>
     <context>
@@ -2031,6 +2059,14 @@
             <source>Offer Google sign-in when a game starts</source>
             <translation>ゲーム開始時に Google ログインを表示する</translation>
         </message>
+        <message>
+            <source>Let Android open my Documents and Pictures folders</source>
+            <translation>Android にドキュメントとピクチャ フォルダーを開くことを許可する</translation>
+        </message>
+        <message>
+            <source>Takes effect after a restart.</source>
+            <translation>再起動後に反映されます。</translation>
+        </message>
     </context>
     <context>
         <name>PlrScreenTranslateWindow</name>
@@ -2629,6 +2665,10 @@
             <source>Performance warning</source>
             <translation>パフォーマンスに関する警告</translation>
         </message>
+        <message>
+            <source>Play and win</source>
+            <translation>プレイして獲得</translation>
+        </message>
     </context>
     <context>
         <name>PlrUserDataSetting</name>
@@ -2711,6 +2751,10 @@
         <message>
             <source>Check format</source>
             <translation>形式をチェック</translation>
+        </message>
+        <message>
+            <source>Restore</source>
+            <translation>元のサイズに戻す</translation>
         </message>
     </context>
     <context>
@@ -3565,6 +3609,14 @@
         <message>
             <source>Uses the discrete graphics card where the computer has two.</source>
             <translation>コンピューターに GPU が 2 つある場合、単体のグラフィックス カードを使います。</translation>
+        </message>
+        <message>
+            <source>Graphics card</source>
+            <translation>グラフィックカード</translation>
+        </message>
+        <message>
+            <source>Not reported by the renderer</source>
+            <translation>レンダラーから報告されていません</translation>
         </message>
     </context>
     <context>

@@ -1344,6 +1344,30 @@
             <source>Not reported for this instance</source>
             <translation>이 인스턴스에 대해 보고되지 않음</translation>
         </message>
+        <message>
+            <source>Changes saved</source>
+            <translation>변경 사항이 저장됨</translation>
+        </message>
+        <message>
+            <source>Input debugging</source>
+            <translation>입력 디버깅</translation>
+        </message>
+        <message>
+            <source>Show taps</source>
+            <translation>탭한 항목 표시</translation>
+        </message>
+        <message>
+            <source>Android marks every touch on its screen.</source>
+            <translation>Android가 화면의 모든 터치를 표시합니다.</translation>
+        </message>
+        <message>
+            <source>Pointer location</source>
+            <translation>포인터 위치</translation>
+        </message>
+        <message>
+            <source>Android shows the position and path of every touch.</source>
+            <translation>Android가 모든 터치의 위치와 경로를 표시합니다.</translation>
+        </message>
     </context>
     <context>
         <name>PlrAppImagePreferenceWindow</name>
@@ -1424,6 +1448,10 @@
         <message>
             <source>Discord is not running on this computer: the game you play cannot be shown there</source>
             <translation>이 컴퓨터에서 Discord가 실행되고 있지 않습니다. 플레이 중인 게임을 표시할 수 없습니다</translation>
+        </message>
+        <message>
+            <source>The backup tool could not be started</source>
+            <translation>백업 도구를 시작할 수 없습니다</translation>
         </message>
     </context>
     <context>
@@ -2031,6 +2059,14 @@
             <source>Offer Google sign-in when a game starts</source>
             <translation>게임을 시작할 때 Google 로그인 제안</translation>
         </message>
+        <message>
+            <source>Let Android open my Documents and Pictures folders</source>
+            <translation>Android가 내 문서 및 사진 폴더를 열도록 허용</translation>
+        </message>
+        <message>
+            <source>Takes effect after a restart.</source>
+            <translation>다시 시작한 후 적용됩니다.</translation>
+        </message>
     </context>
     <context>
         <name>PlrScreenTranslateWindow</name>
@@ -2629,6 +2665,10 @@
             <source>Performance warning</source>
             <translation>성능 경고</translation>
         </message>
+        <message>
+            <source>Play and win</source>
+            <translation>플레이하고 보상 받기</translation>
+        </message>
     </context>
     <context>
         <name>PlrUserDataSetting</name>
@@ -2711,6 +2751,10 @@
         <message>
             <source>Check format</source>
             <translation>형식 검사</translation>
+        </message>
+        <message>
+            <source>Restore</source>
+            <translation>이전 크기로</translation>
         </message>
     </context>
     <context>
@@ -3565,6 +3609,14 @@
         <message>
             <source>Uses the discrete graphics card where the computer has two.</source>
             <translation>컴퓨터에 그래픽 카드가 두 개 있으면 외장 그래픽 카드를 사용합니다.</translation>
+        </message>
+        <message>
+            <source>Graphics card</source>
+            <translation>그래픽 카드</translation>
+        </message>
+        <message>
+            <source>Not reported by the renderer</source>
+            <translation>렌더러가 보고하지 않음</translation>
         </message>
     </context>
     <context>

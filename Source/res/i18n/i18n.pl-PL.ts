@@ -1344,6 +1344,30 @@
             <source>Not reported for this instance</source>
             <translation>Nie zgłoszono dla tej instancji</translation>
         </message>
+        <message>
+            <source>Changes saved</source>
+            <translation>Zmiany zapisane</translation>
+        </message>
+        <message>
+            <source>Input debugging</source>
+            <translation>Debugowanie wprowadzania</translation>
+        </message>
+        <message>
+            <source>Show taps</source>
+            <translation>Pokazuj dotknięcia</translation>
+        </message>
+        <message>
+            <source>Android marks every touch on its screen.</source>
+            <translation>Android zaznacza każde dotknięcie na swoim ekranie.</translation>
+        </message>
+        <message>
+            <source>Pointer location</source>
+            <translation>Położenie wskaźnika</translation>
+        </message>
+        <message>
+            <source>Android shows the position and path of every touch.</source>
+            <translation>Android pokazuje położenie i ścieżkę każdego dotknięcia.</translation>
+        </message>
     </context>
     <context>
         <name>PlrAppImagePreferenceWindow</name>
@@ -1424,6 +1448,10 @@
         <message>
             <source>Discord is not running on this computer: the game you play cannot be shown there</source>
             <translation>Discord nie działa na tym komputerze: nie można tam pokazać gry, w którą grasz</translation>
+        </message>
+        <message>
+            <source>The backup tool could not be started</source>
+            <translation>Nie udało się uruchomić narzędzia kopii zapasowej</translation>
         </message>
     </context>
     <context>
@@ -2031,6 +2059,14 @@
             <source>Offer Google sign-in when a game starts</source>
             <translation>Proponuj logowanie Google przy uruchamianiu gry</translation>
         </message>
+        <message>
+            <source>Let Android open my Documents and Pictures folders</source>
+            <translation>Zezwalaj Androidowi na otwieranie moich folderów Dokumenty i Obrazy</translation>
+        </message>
+        <message>
+            <source>Takes effect after a restart.</source>
+            <translation>Zmiana zadziała po ponownym uruchomieniu.</translation>
+        </message>
     </context>
     <context>
         <name>PlrScreenTranslateWindow</name>
@@ -2629,6 +2665,10 @@
             <source>Performance warning</source>
             <translation>Ostrzeżenie o wydajności</translation>
         </message>
+        <message>
+            <source>Play and win</source>
+            <translation>Graj i wygrywaj</translation>
+        </message>
     </context>
     <context>
         <name>PlrUserDataSetting</name>
@@ -2711,6 +2751,10 @@
         <message>
             <source>Check format</source>
             <translation>Sprawdź format</translation>
+        </message>
+        <message>
+            <source>Restore</source>
+            <translation>Przywróć</translation>
         </message>
     </context>
     <context>
@@ -3565,6 +3609,14 @@
         <message>
             <source>Uses the discrete graphics card where the computer has two.</source>
             <translation>Używa oddzielnej karty graficznej, gdy komputer ma dwie.</translation>
+        </message>
+        <message>
+            <source>Graphics card</source>
+            <translation>Karta graficzna</translation>
+        </message>
+        <message>
+            <source>Not reported by the renderer</source>
+            <translation>Nie podano przez renderer</translation>
         </message>
     </context>
     <context>

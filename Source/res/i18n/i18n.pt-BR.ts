@@ -1344,6 +1344,30 @@
             <source>Not reported for this instance</source>
             <translation>Não informado para esta instância</translation>
         </message>
+        <message>
+            <source>Changes saved</source>
+            <translation>Alterações salvas</translation>
+        </message>
+        <message>
+            <source>Input debugging</source>
+            <translation>Depuração de entrada</translation>
+        </message>
+        <message>
+            <source>Show taps</source>
+            <translation>Mostrar toques</translation>
+        </message>
+        <message>
+            <source>Android marks every touch on its screen.</source>
+            <translation>O Android marca cada toque na tela.</translation>
+        </message>
+        <message>
+            <source>Pointer location</source>
+            <translation>Local do ponteiro</translation>
+        </message>
+        <message>
+            <source>Android shows the position and path of every touch.</source>
+            <translation>O Android mostra a posição e o trajeto de cada toque.</translation>
+        </message>
     </context>
     <context>
         <name>PlrAppImagePreferenceWindow</name>
@@ -1424,6 +1448,10 @@
         <message>
             <source>Discord is not running on this computer: the game you play cannot be shown there</source>
             <translation>O Discord não está em execução neste computador: o jogo que você joga não pode ser mostrado lá</translation>
+        </message>
+        <message>
+            <source>The backup tool could not be started</source>
+            <translation>Não foi possível iniciar a ferramenta de backup</translation>
         </message>
     </context>
     <context>
@@ -2031,6 +2059,14 @@
             <source>Offer Google sign-in when a game starts</source>
             <translation>Oferecer login do Google quando um jogo começar</translation>
         </message>
+        <message>
+            <source>Let Android open my Documents and Pictures folders</source>
+            <translation>Permitir que o Android abra minhas pastas Documentos e Imagens</translation>
+        </message>
+        <message>
+            <source>Takes effect after a restart.</source>
+            <translation>Entra em vigor após reiniciar.</translation>
+        </message>
     </context>
     <context>
         <name>PlrScreenTranslateWindow</name>
@@ -2629,6 +2665,10 @@
             <source>Performance warning</source>
             <translation>Aviso de desempenho</translation>
         </message>
+        <message>
+            <source>Play and win</source>
+            <translation>Jogue e ganhe</translation>
+        </message>
     </context>
     <context>
         <name>PlrUserDataSetting</name>
@@ -2711,6 +2751,10 @@
         <message>
             <source>Check format</source>
             <translation>Verificar formato</translation>
+        </message>
+        <message>
+            <source>Restore</source>
+            <translation>Restaurar</translation>
         </message>
     </context>
     <context>
@@ -3565,6 +3609,14 @@
         <message>
             <source>Uses the discrete graphics card where the computer has two.</source>
             <translation>Usa a placa de vídeo dedicada quando o computador tem duas.</translation>
+        </message>
+        <message>
+            <source>Graphics card</source>
+            <translation>Placa de vídeo</translation>
+        </message>
+        <message>
+            <source>Not reported by the renderer</source>
+            <translation>Não informado pelo renderizador</translation>
         </message>
     </context>
     <context>

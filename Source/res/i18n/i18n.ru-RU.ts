@@ -1344,6 +1344,30 @@
             <source>Not reported for this instance</source>
             <translation>Не сообщается для этого экземпляра</translation>
         </message>
+        <message>
+            <source>Changes saved</source>
+            <translation>Изменения сохранены</translation>
+        </message>
+        <message>
+            <source>Input debugging</source>
+            <translation>Отладка ввода</translation>
+        </message>
+        <message>
+            <source>Show taps</source>
+            <translation>Показывать нажатия</translation>
+        </message>
+        <message>
+            <source>Android marks every touch on its screen.</source>
+            <translation>Android отмечает каждое касание на экране.</translation>
+        </message>
+        <message>
+            <source>Pointer location</source>
+            <translation>Местоположение указателя</translation>
+        </message>
+        <message>
+            <source>Android shows the position and path of every touch.</source>
+            <translation>Android показывает положение и траекторию каждого касания.</translation>
+        </message>
     </context>
     <context>
         <name>PlrAppImagePreferenceWindow</name>
@@ -1424,6 +1448,10 @@
         <message>
             <source>Discord is not running on this computer: the game you play cannot be shown there</source>
             <translation>Discord не запущен на этом компьютере: игру, в которую вы играете, нельзя там показать</translation>
+        </message>
+        <message>
+            <source>The backup tool could not be started</source>
+            <translation>Не удалось запустить средство резервного копирования</translation>
         </message>
     </context>
     <context>
@@ -2031,6 +2059,14 @@
             <source>Offer Google sign-in when a game starts</source>
             <translation>Предлагать вход через Google при запуске игры</translation>
         </message>
+        <message>
+            <source>Let Android open my Documents and Pictures folders</source>
+            <translation>Разрешить Android открывать мои папки «Документы» и «Изображения»</translation>
+        </message>
+        <message>
+            <source>Takes effect after a restart.</source>
+            <translation>Вступает в силу после перезапуска.</translation>
+        </message>
     </context>
     <context>
         <name>PlrScreenTranslateWindow</name>
@@ -2629,6 +2665,10 @@
             <source>Performance warning</source>
             <translation>Предупреждение о производительности</translation>
         </message>
+        <message>
+            <source>Play and win</source>
+            <translation>Играйте и выигрывайте</translation>
+        </message>
     </context>
     <context>
         <name>PlrUserDataSetting</name>
@@ -2711,6 +2751,10 @@
         <message>
             <source>Check format</source>
             <translation>Проверить формат</translation>
+        </message>
+        <message>
+            <source>Restore</source>
+            <translation>Восстановить</translation>
         </message>
     </context>
     <context>
@@ -3565,6 +3609,14 @@
         <message>
             <source>Uses the discrete graphics card where the computer has two.</source>
             <translation>Использует дискретную видеокарту, если в компьютере их две.</translation>
+        </message>
+        <message>
+            <source>Graphics card</source>
+            <translation>Видеокарта</translation>
+        </message>
+        <message>
+            <source>Not reported by the renderer</source>
+            <translation>Не сообщается средством визуализации</translation>
         </message>
     </context>
     <context>

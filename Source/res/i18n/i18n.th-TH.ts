@@ -1344,6 +1344,30 @@
             <source>Not reported for this instance</source>
             <translation>ไม่ได้รายงานสำหรับอินสแตนซ์นี้</translation>
         </message>
+        <message>
+            <source>Changes saved</source>
+            <translation>บันทึกการเปลี่ยนแปลงแล้ว</translation>
+        </message>
+        <message>
+            <source>Input debugging</source>
+            <translation>การดีบักอินพุต</translation>
+        </message>
+        <message>
+            <source>Show taps</source>
+            <translation>แสดงการแตะ</translation>
+        </message>
+        <message>
+            <source>Android marks every touch on its screen.</source>
+            <translation>Android จะแสดงทุกการแตะบนหน้าจอ</translation>
+        </message>
+        <message>
+            <source>Pointer location</source>
+            <translation>ตำแหน่งตัวชี้</translation>
+        </message>
+        <message>
+            <source>Android shows the position and path of every touch.</source>
+            <translation>Android จะแสดงตำแหน่งและเส้นทางของทุกการแตะ</translation>
+        </message>
     </context>
     <context>
         <name>PlrAppImagePreferenceWindow</name>
@@ -1424,6 +1448,10 @@
         <message>
             <source>Discord is not running on this computer: the game you play cannot be shown there</source>
             <translation>Discord ไม่ได้ทำงานบนคอมพิวเตอร์เครื่องนี้ จึงแสดงเกมที่คุณเล่นที่นั่นไม่ได้</translation>
+        </message>
+        <message>
+            <source>The backup tool could not be started</source>
+            <translation>ไม่สามารถเริ่มเครื่องมือสำรองข้อมูลได้</translation>
         </message>
     </context>
     <context>
@@ -2031,6 +2059,14 @@
             <source>Offer Google sign-in when a game starts</source>
             <translation>เสนอการลงชื่อเข้าใช้ Google เมื่อเริ่มเกม</translation>
         </message>
+        <message>
+            <source>Let Android open my Documents and Pictures folders</source>
+            <translation>อนุญาตให้ Android เปิดโฟลเดอร์เอกสารและรูปภาพของฉัน</translation>
+        </message>
+        <message>
+            <source>Takes effect after a restart.</source>
+            <translation>มีผลหลังจากรีสตาร์ท</translation>
+        </message>
     </context>
     <context>
         <name>PlrScreenTranslateWindow</name>
@@ -2629,6 +2665,10 @@
             <source>Performance warning</source>
             <translation>คำเตือนด้านประสิทธิภาพ</translation>
         </message>
+        <message>
+            <source>Play and win</source>
+            <translation>เล่นและรับรางวัล</translation>
+        </message>
     </context>
     <context>
         <name>PlrUserDataSetting</name>
@@ -2711,6 +2751,10 @@
         <message>
             <source>Check format</source>
             <translation>ตรวจสอบรูปแบบ</translation>
+        </message>
+        <message>
+            <source>Restore</source>
+            <translation>คืนค่า</translation>
         </message>
     </context>
     <context>
@@ -3565,6 +3609,14 @@
         <message>
             <source>Uses the discrete graphics card where the computer has two.</source>
             <translation>ใช้การ์ดจอแยกเมื่อคอมพิวเตอร์มีการ์ดจอสองตัว</translation>
+        </message>
+        <message>
+            <source>Graphics card</source>
+            <translation>การ์ดจอ</translation>
+        </message>
+        <message>
+            <source>Not reported by the renderer</source>
+            <translation>ตัวเรนเดอร์ไม่ได้รายงาน</translation>
         </message>
     </context>
     <context>

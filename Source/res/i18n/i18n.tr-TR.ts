@@ -1344,6 +1344,30 @@
             <source>Not reported for this instance</source>
             <translation>Bu örnek için bildirilmedi</translation>
         </message>
+        <message>
+            <source>Changes saved</source>
+            <translation>Değişiklikler kaydedildi</translation>
+        </message>
+        <message>
+            <source>Input debugging</source>
+            <translation>Giriş hata ayıklama</translation>
+        </message>
+        <message>
+            <source>Show taps</source>
+            <translation>Dokunmaları göster</translation>
+        </message>
+        <message>
+            <source>Android marks every touch on its screen.</source>
+            <translation>Android ekranındaki her dokunuşu işaretler.</translation>
+        </message>
+        <message>
+            <source>Pointer location</source>
+            <translation>İşaretçi konumu</translation>
+        </message>
+        <message>
+            <source>Android shows the position and path of every touch.</source>
+            <translation>Android her dokunuşun konumunu ve izini gösterir.</translation>
+        </message>
     </context>
     <context>
         <name>PlrAppImagePreferenceWindow</name>
@@ -1424,6 +1448,10 @@
         <message>
             <source>Discord is not running on this computer: the game you play cannot be shown there</source>
             <translation>Discord bu bilgisayarda çalışmıyor: oynadığınız oyun orada gösterilemez</translation>
+        </message>
+        <message>
+            <source>The backup tool could not be started</source>
+            <translation>Yedekleme aracı başlatılamadı</translation>
         </message>
     </context>
     <context>
@@ -2031,6 +2059,14 @@
             <source>Offer Google sign-in when a game starts</source>
             <translation>Bir oyun başladığında Google ile oturum açmayı öner</translation>
         </message>
+        <message>
+            <source>Let Android open my Documents and Pictures folders</source>
+            <translation>Android'in Belgeler ve Resimler klasörlerimi açmasına izin ver</translation>
+        </message>
+        <message>
+            <source>Takes effect after a restart.</source>
+            <translation>Yeniden başlatmadan sonra geçerli olur.</translation>
+        </message>
     </context>
     <context>
         <name>PlrScreenTranslateWindow</name>
@@ -2629,6 +2665,10 @@
             <source>Performance warning</source>
             <translation>Performans uyarısı</translation>
         </message>
+        <message>
+            <source>Play and win</source>
+            <translation>Oyna ve kazan</translation>
+        </message>
     </context>
     <context>
         <name>PlrUserDataSetting</name>
@@ -2711,6 +2751,10 @@
         <message>
             <source>Check format</source>
             <translation>Biçimi denetle</translation>
+        </message>
+        <message>
+            <source>Restore</source>
+            <translation>Geri yükle</translation>
         </message>
     </context>
     <context>
@@ -3565,6 +3609,14 @@
         <message>
             <source>Uses the discrete graphics card where the computer has two.</source>
             <translation>Bilgisayarda iki ekran kartı varsa harici olanı kullanır.</translation>
+        </message>
+        <message>
+            <source>Graphics card</source>
+            <translation>Ekran kartı</translation>
+        </message>
+        <message>
+            <source>Not reported by the renderer</source>
+            <translation>İşleyici tarafından bildirilmedi</translation>
         </message>
     </context>
     <context>

@@ -1344,6 +1344,30 @@
             <source>Not reported for this instance</source>
             <translation>Chưa được báo cáo cho phiên bản này</translation>
         </message>
+        <message>
+            <source>Changes saved</source>
+            <translation>Đã lưu thay đổi</translation>
+        </message>
+        <message>
+            <source>Input debugging</source>
+            <translation>Gỡ lỗi đầu vào</translation>
+        </message>
+        <message>
+            <source>Show taps</source>
+            <translation>Hiển thị số lần nhấn</translation>
+        </message>
+        <message>
+            <source>Android marks every touch on its screen.</source>
+            <translation>Android đánh dấu mọi lần chạm trên màn hình.</translation>
+        </message>
+        <message>
+            <source>Pointer location</source>
+            <translation>Vị trí con trỏ</translation>
+        </message>
+        <message>
+            <source>Android shows the position and path of every touch.</source>
+            <translation>Android hiển thị vị trí và đường đi của mọi lần chạm.</translation>
+        </message>
     </context>
     <context>
         <name>PlrAppImagePreferenceWindow</name>
@@ -1424,6 +1448,10 @@
         <message>
             <source>Discord is not running on this computer: the game you play cannot be shown there</source>
             <translation>Discord không chạy trên máy tính này: không thể hiển thị trò chơi bạn đang chơi ở đó</translation>
+        </message>
+        <message>
+            <source>The backup tool could not be started</source>
+            <translation>Không thể khởi động công cụ sao lưu</translation>
         </message>
     </context>
     <context>
@@ -2031,6 +2059,14 @@
             <source>Offer Google sign-in when a game starts</source>
             <translation>Đề xuất đăng nhập Google khi trò chơi bắt đầu</translation>
         </message>
+        <message>
+            <source>Let Android open my Documents and Pictures folders</source>
+            <translation>Cho phép Android mở thư mục Tài liệu và Hình ảnh của tôi</translation>
+        </message>
+        <message>
+            <source>Takes effect after a restart.</source>
+            <translation>Có hiệu lực sau khi khởi động lại.</translation>
+        </message>
     </context>
     <context>
         <name>PlrScreenTranslateWindow</name>
@@ -2629,6 +2665,10 @@
             <source>Performance warning</source>
             <translation>Cảnh báo hiệu năng</translation>
         </message>
+        <message>
+            <source>Play and win</source>
+            <translation>Chơi và nhận thưởng</translation>
+        </message>
     </context>
     <context>
         <name>PlrUserDataSetting</name>
@@ -2711,6 +2751,10 @@
         <message>
             <source>Check format</source>
             <translation>Kiểm tra định dạng</translation>
+        </message>
+        <message>
+            <source>Restore</source>
+            <translation>Khôi phục</translation>
         </message>
     </context>
     <context>
@@ -3565,6 +3609,14 @@
         <message>
             <source>Uses the discrete graphics card where the computer has two.</source>
             <translation>Dùng card đồ họa rời khi máy tính có hai card.</translation>
+        </message>
+        <message>
+            <source>Graphics card</source>
+            <translation>Card đồ họa</translation>
+        </message>
+        <message>
+            <source>Not reported by the renderer</source>
+            <translation>Trình kết xuất không báo cáo</translation>
         </message>
     </context>
     <context>

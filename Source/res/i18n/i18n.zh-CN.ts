@@ -1344,6 +1344,30 @@
             <source>Not reported for this instance</source>
             <translation>此实例未报告</translation>
         </message>
+        <message>
+            <source>Changes saved</source>
+            <translation>更改已保存</translation>
+        </message>
+        <message>
+            <source>Input debugging</source>
+            <translation>输入调试</translation>
+        </message>
+        <message>
+            <source>Show taps</source>
+            <translation>显示点按操作反馈</translation>
+        </message>
+        <message>
+            <source>Android marks every touch on its screen.</source>
+            <translation>Android 会标出屏幕上的每次触摸。</translation>
+        </message>
+        <message>
+            <source>Pointer location</source>
+            <translation>指针位置</translation>
+        </message>
+        <message>
+            <source>Android shows the position and path of every touch.</source>
+            <translation>Android 会显示每次触摸的位置和轨迹。</translation>
+        </message>
     </context>
     <context>
         <name>PlrAppImagePreferenceWindow</name>
@@ -1424,6 +1448,10 @@
         <message>
             <source>Discord is not running on this computer: the game you play cannot be shown there</source>
             <translation>此电脑上未运行 Discord：无法在那里显示您正在玩的游戏</translation>
+        </message>
+        <message>
+            <source>The backup tool could not be started</source>
+            <translation>无法启动备份工具</translation>
         </message>
     </context>
     <context>
@@ -2031,6 +2059,14 @@
             <source>Offer Google sign-in when a game starts</source>
             <translation>游戏启动时提供 Google 登录</translation>
         </message>
+        <message>
+            <source>Let Android open my Documents and Pictures folders</source>
+            <translation>允许 Android 打开我的“文档”和“图片”文件夹</translation>
+        </message>
+        <message>
+            <source>Takes effect after a restart.</source>
+            <translation>重新启动后生效。</translation>
+        </message>
     </context>
     <context>
         <name>PlrScreenTranslateWindow</name>
@@ -2629,6 +2665,10 @@
             <source>Performance warning</source>
             <translation>性能警告</translation>
         </message>
+        <message>
+            <source>Play and win</source>
+            <translation>边玩边赢</translation>
+        </message>
     </context>
     <context>
         <name>PlrUserDataSetting</name>
@@ -2711,6 +2751,10 @@
         <message>
             <source>Check format</source>
             <translation>检查格式</translation>
+        </message>
+        <message>
+            <source>Restore</source>
+            <translation>还原</translation>
         </message>
     </context>
     <context>
@@ -3565,6 +3609,14 @@
         <message>
             <source>Uses the discrete graphics card where the computer has two.</source>
             <translation>在电脑有两块显卡时使用独立显卡。</translation>
+        </message>
+        <message>
+            <source>Graphics card</source>
+            <translation>显卡</translation>
+        </message>
+        <message>
+            <source>Not reported by the renderer</source>
+            <translation>渲染器未报告</translation>
         </message>
     </context>
     <context>

@@ -1344,6 +1344,30 @@
             <source>Not reported for this instance</source>
             <translation>此執行個體未回報</translation>
         </message>
+        <message>
+            <source>Changes saved</source>
+            <translation>變更已儲存</translation>
+        </message>
+        <message>
+            <source>Input debugging</source>
+            <translation>輸入偵錯</translation>
+        </message>
+        <message>
+            <source>Show taps</source>
+            <translation>顯示觸控回應</translation>
+        </message>
+        <message>
+            <source>Android marks every touch on its screen.</source>
+            <translation>Android 會標出螢幕上的每次觸控。</translation>
+        </message>
+        <message>
+            <source>Pointer location</source>
+            <translation>指標位置</translation>
+        </message>
+        <message>
+            <source>Android shows the position and path of every touch.</source>
+            <translation>Android 會顯示每次觸控的位置和軌跡。</translation>
+        </message>
     </context>
     <context>
         <name>PlrAppImagePreferenceWindow</name>
@@ -1424,6 +1448,10 @@
         <message>
             <source>Discord is not running on this computer: the game you play cannot be shown there</source>
             <translation>此電腦上未執行 Discord：無法在那裡顯示您正在玩的遊戲</translation>
+        </message>
+        <message>
+            <source>The backup tool could not be started</source>
+            <translation>無法啟動備份工具</translation>
         </message>
     </context>
     <context>
@@ -2031,6 +2059,14 @@
             <source>Offer Google sign-in when a game starts</source>
             <translation>遊戲啟動時提供 Google 登入</translation>
         </message>
+        <message>
+            <source>Let Android open my Documents and Pictures folders</source>
+            <translation>允許 Android 開啟我的「文件」和「圖片」資料夾</translation>
+        </message>
+        <message>
+            <source>Takes effect after a restart.</source>
+            <translation>重新啟動後生效。</translation>
+        </message>
     </context>
     <context>
         <name>PlrScreenTranslateWindow</name>
@@ -2629,6 +2665,10 @@
             <source>Performance warning</source>
             <translation>效能警告</translation>
         </message>
+        <message>
+            <source>Play and win</source>
+            <translation>邊玩邊贏</translation>
+        </message>
     </context>
     <context>
         <name>PlrUserDataSetting</name>
@@ -2711,6 +2751,10 @@
         <message>
             <source>Check format</source>
             <translation>檢查格式</translation>
+        </message>
+        <message>
+            <source>Restore</source>
+            <translation>還原</translation>
         </message>
     </context>
     <context>
@@ -3565,6 +3609,14 @@
         <message>
             <source>Uses the discrete graphics card where the computer has two.</source>
             <translation>在電腦有兩張顯示卡時使用獨立顯示卡。</translation>
+        </message>
+        <message>
+            <source>Graphics card</source>
+            <translation>顯示卡</translation>
+        </message>
+        <message>
+            <source>Not reported by the renderer</source>
+            <translation>轉譯器未回報</translation>
         </message>
     </context>
     <context>
