@@ -69,7 +69,25 @@ QString mnsLoopTypeText(int loopType) {
     }
 }
 
-QString mnsCreationTimeText(const QDateTime& time) { return time.toString(kTimeFormat); }
+QString mnsCreationTimeText(const QDateTime& time) {
+    // The fixed form written directly, as it is read: the format engine costs a save more than the
+    // rest of a record.
+    const QDate date = time.date();
+    if (!time.isValid() || date.year() < 0 || date.year() > 9999) return time.toString(kTimeFormat);
+    const QTime clock = time.time();
+    char16_t text[15];
+    auto put = [&text](int at, int count, int value) {
+        for (int i = at + count - 1; i >= at; --i, value /= 10) text[i] = char16_t(u'0' + value % 10);
+    };
+    put(0, 4, date.year());
+    put(4, 2, date.month());
+    put(6, 2, date.day());
+    text[8] = u'T';
+    put(9, 2, clock.hour());
+    put(11, 2, clock.minute());
+    put(13, 2, clock.second());
+    return QString(reinterpret_cast<const QChar*>(text), 15);
+}
 
 QDateTime mnsCreationTimeFromText(const QString& text) {
     // The fixed form read directly: the format parser costs more than the rest of a record.
