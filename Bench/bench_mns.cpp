@@ -1146,6 +1146,11 @@ int main(int argc, char** argv) {
     reporter.printTime("BM_LoadMillionEvents/iterations:1", 4e9);
     reporter.printRatio("BM_ConvertMergedMacro", "BM_ParseMergedFileFloor", 3.0);
     reporter.printPairedRatio("BM_ConvertMergedMacroPaired/iterations:60", 3.0);
+    // Over its 3x by a little (3.3-3.4x quiet): the merged form keeps each source recording as a JSON
+    // text inside the file, so the conversion must parse 21 documents where the floor parses one. That
+    // reading alone is the first ratio below (about 2.1x), which leaves the building of the 100,000
+    // events less than one parse of the file; the conversion is 1.6x all the parsing it must do.
+    reporter.printRatio("BM_ParseMergedAndSourcesFloor", "BM_ParseMergedFileFloor", 0);
     reporter.printRatio("BM_ConvertMergedMacro", "BM_ParseMergedAndSourcesFloor", 0);
     reporter.printRatio("BM_Populate", "BM_ParseMetaDataFloor", 3.0);
     reporter.printPairedRatio("BM_PopulatePaired/iterations:60", 3.0);
