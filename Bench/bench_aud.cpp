@@ -55,6 +55,10 @@ void BM_PeriodFloor(benchmark::State& state) {
     }
 }
 
+// Over its 3x here (3.7x, 227 ns against a 60 ns copy): each period done wakes the playback thread,
+// which raises the guest's interrupt. perf shows the wake's lock and unlock (36%, the woken thread
+// takes the same lock at once) and the kernel's wake-up (25%) beside the copy (11%): the interrupt
+// per period is the device's contract, so the wake stays.
 void BM_PeriodPlay(benchmark::State& state) {
     CopyingOutput output;
     audWaveSetBackend(&output);

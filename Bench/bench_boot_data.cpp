@@ -65,6 +65,9 @@ void BM_ParseFloor(benchmark::State& state) {
     state.SetBytesProcessed(int64_t(state.iterations()) * reply().size());
 }
 
+// Back to back, each apply starts the onboarding section's parse thread (500 packages) while the next
+// apply runs: the plain row carries those threads and their allocations beside it, so a loaded or
+// plain run is judged by the paired row (the section is handed to the thread, not copied).
 void BM_ApplyBootTimeData(benchmark::State& state) {
     for (auto _ : state) plrHandleBootTimeData(0, reply());
     state.SetBytesProcessed(int64_t(state.iterations()) * reply().size());

@@ -1146,6 +1146,11 @@ int main(int argc, char** argv) {
     reporter.printTime("BM_LoadMillionEvents/iterations:1", 4e9);
     reporter.printRatio("BM_ConvertMergedMacro", "BM_ParseMergedFileFloor", 3.0);
     reporter.printPairedRatio("BM_ConvertMergedMacroPaired/iterations:60", 3.0);
+    // Over its 3x by a little (3.3-3.4x quiet): the merged form keeps each source recording as a JSON
+    // text inside the file, so the conversion must parse 21 documents where the floor parses one. That
+    // reading alone is the first ratio below (about 2.1x), which leaves the building of the 100,000
+    // events less than one parse of the file; the conversion is 1.6x all the parsing it must do.
+    reporter.printRatio("BM_ParseMergedAndSourcesFloor", "BM_ParseMergedFileFloor", 0);
     reporter.printRatio("BM_ConvertMergedMacro", "BM_ParseMergedAndSourcesFloor", 0);
     reporter.printRatio("BM_Populate", "BM_ParseMetaDataFloor", 3.0);
     reporter.printPairedRatio("BM_PopulatePaired/iterations:60", 3.0);
@@ -1196,6 +1201,15 @@ int main(int argc, char** argv) {
             "  BM_ScheduleAddRemoveTake writes 2,000 lines a round (about 220 KB): %.0f ns a line (logged %.0f us -"
             " unlogged %.0f us): the lines alone are %.2fx the heap floor, the queue alone %.2fx\n",
             (logged - unlogged) / 2000, logged / 1000, unlogged / 1000, (logged - unlogged) / heap, unlogged / heap);
+    // Why the logged rows stay over 3: at bench_xlog's paired cost of a "{}" line (130-165 ns on the
+    // caller's thread here) 2,000 lines alone are 260-330 us, 2.9-3.7x this 90 us heap floor. In this
+    // burst a line costs 380-490 ns (the same with a 1 MiB queue: not the
+    // wait for room): the 220 KB leave while the writer thread drains beside the caller.
+    if (logged > 0 && heap > 0)
+        std::printf(
+            "  the logged rows cannot meet 3x: 2,000 lines at no less than bench_xlog's paired line cost"
+            " outweigh the heap floor (%.0f us) by about 3x on their own\n",
+            heap / 1000);
     reporter.printRatio("BM_ScheduleAddRemoveTakeUnlogged", "BM_ScheduleHeapFloor", 3.0);
     reporter.printRatio("BM_ScheduleAddRemoveTakeUnlogged", "BM_HeapPushPopFloor", 0);
     reporter.printRatio("BM_ScheduleHeapFloor", "BM_HeapPushPopFloor", 0);

@@ -119,7 +119,10 @@ void BM_ReportOnboardingCallback(benchmark::State& state) {
     report(state, &g_callbackP99, ImgdFoundCallback(plrOnboardingOnImagesDetected));
 }
 
-// Both in alternating blocks of 20 reports.
+// Both in alternating blocks of 20 reports. The plain rows run a report after another: each one
+// that finds the queue empty wakes the detection worker, which then runs beside the next reports
+// (the plain ratio sits at 2.0-3.4x with it); in blocks the worker's turn falls in the floor's
+// block as much as in the path's.
 void BM_ReportOnboardingCallbackPaired(benchmark::State& state) {
     const ImgdFoundCallback onboarding(plrOnboardingOnImagesDetected);
     const ImgdFoundCallback empty([](const std::unordered_set<std::string>&, const std::string&) {});

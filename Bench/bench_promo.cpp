@@ -77,8 +77,36 @@ void BM_MarkShown(benchmark::State& state) {
         for (const std::string& p : paths) plrBootPromotionMarkShown(p);
 }
 
+// Both in alternating samples: each save ends in the disk's flush, whose time swings by 2x from one
+// run to the next on a shared disk; paired, both meet the same disk. Over its 1.3x (about 2x here):
+// perf gives the save's write and flush 46% of a mark, the same as the floor, and building the
+// document through QJsonObject and QJsonDocument::toJson 45% (the 20 images' objects rebuilt and
+// serialised for each mark); meeting 1.3x takes the file's text written without Qt's JSON objects.
+void BM_MarkShownPaired(benchmark::State& state) {
+    const std::vector<std::string> paths = showBundle();
+    for (const std::string& p : paths) plrBootPromotionMarkShown(p);
+    QFile written(QString::fromStdString((g_dir / "Promotions.json").string()));
+    written.open(QIODevice::ReadOnly);
+    const QByteArray bytes = written.readAll();
+    const QString floor = QString::fromStdString((g_dir / "floor.json").string());
+    tvxbench::runPaired(
+        state,
+        [&] {
+            for (const std::string& p : paths) plrBootPromotionMarkShown(p);
+        },
+        [&] {
+            for (int i = 0; i < kImages; ++i) {
+                QSaveFile f(floor);
+                f.open(QIODevice::WriteOnly);
+                f.write(bytes);
+                f.commit();
+            }
+        });
+}
+
 BENCHMARK(BM_MarkShownFloor)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MarkShown)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MarkShownPaired)->Iterations(40)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
@@ -95,5 +123,6 @@ int main(int argc, char** argv) {
     g_plr->guestFrameHeight = 720;
     tvxbench::RatioReporter& r = env.run();
     r.printRatio("BM_MarkShown", "BM_MarkShownFloor", 1.3);
+    r.printPairedRatio("BM_MarkShownPaired/iterations:40", 1.3);
     return 0;
 }

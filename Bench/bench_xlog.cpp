@@ -128,6 +128,11 @@ int main(int argc, char** argv) {
             " wait for room in a full queue while the writer writes, the file's rate (the caller's own cost is the"
             " paired row)\n",
             nonstop, cpu);
+    // At or just over 0.3 (0.29-0.38 quiet, 0.30-0.36 beside busy CPUs): a line costs its caller
+    // 100-130 ns against a 350 ns write(). perf of the caller's thread: the queue lock's two atomic
+    // operations about 20% (each waits for the line's copy to leave the store buffer), the clock read
+    // and the time text 15%, the header and message 10%, the copy into the queue; the writer's side
+    // takes no share of it.
     reporter.printPairedRatio("BM_EnabledLogPaired/iterations:3000", 0.3);
     reporter.printPairedRatio("BM_FmtLogPaired/iterations:3000", 0.3);
     return 0;

@@ -69,7 +69,26 @@ QString mnsLoopTypeText(int loopType) {
     }
 }
 
-QString mnsCreationTimeText(const QDateTime& time) { return time.toString(kTimeFormat); }
+QString mnsCreationTimeText(const QDateTime& time) {
+    // The fixed form written directly, as it is read: the format engine costs a save more than the
+    // rest of a record.
+    int year = 0, month = 0, day = 0;
+    time.date().getDate(&year, &month, &day);  // one calendar conversion, not one per field
+    if (!time.isValid() || year < 0 || year > 9999) return time.toString(kTimeFormat);
+    const QTime clock = time.time();
+    char16_t text[15];
+    auto put = [&text](int at, int count, int value) {
+        for (int i = at + count - 1; i >= at; --i, value /= 10) text[i] = char16_t(u'0' + value % 10);
+    };
+    put(0, 4, year);
+    put(4, 2, month);
+    put(6, 2, day);
+    text[8] = u'T';
+    put(9, 2, clock.hour());
+    put(11, 2, clock.minute());
+    put(13, 2, clock.second());
+    return QString(reinterpret_cast<const QChar*>(text), 15);
+}
 
 QDateTime mnsCreationTimeFromText(const QString& text) {
     // The fixed form read directly: the format parser costs more than the rest of a record.

@@ -15,8 +15,11 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <cmath>
 #include <cstring>
+#include <string>
+#include <string_view>
 #include <system_error>
 #include <tuple>
 #include <unordered_map>
@@ -423,27 +426,59 @@ MnsStoredTreeFlags flagsOfOrganization(const QJsonArray& organization) {
 // objects first costs more than the write itself. A test holds it to Qt's text.
 class MetaDataText {
 public:
-    QByteArray out;
+    // The text grows in a std::string: every QByteArray append goes through its general insert,
+    // a save's largest cost after the file's write.
+    struct Out {
+        std::string text;
+        Out& append(char c) {
+            text.push_back(c);
+            return *this;
+        }
+        Out& append(const char* s) { return append(std::string_view(s)); }
+        Out& append(std::string_view s) {
+            text.append(s);
+            return *this;
+        }
+        Out& append(const QByteArray& s) { return append(std::string_view(s.constData(), size_t(s.size()))); }
+        void reserve(size_t n) { text.reserve(n); }
+        QByteArray bytes() const { return QByteArray(text.data(), qsizetype(text.size())); }
+    };
+    Out out;
 
     void member(int indent, bool first, const char* key) {
-        out.append(first ? "\n" : ",\n").append(indent, ' ').append('"').append(key).append("\": ");
+        out.append(first ? "\n" : ",\n").append(spaces(indent)).append('"').append(key).append("\": ");
+    }
+    // `count` spaces, at most 24 (the deepest indent).
+    static std::string_view spaces(int count) {
+        static constexpr std::string_view kSpaces = "                        ";
+        return kSpaces.substr(0, std::min<size_t>(size_t(std::max(count, 0)), kSpaces.size()));
     }
     void string(const QString& value) {
-        const QByteArray utf8 = value.toUtf8();
         bool plain = true;
-        for (const char c : utf8) plain = plain && c >= 0x20 && c < 0x7f && c != '"' && c != '\\';
+        for (const QChar c : value)
+            plain = plain && c.unicode() >= 0x20 && c.unicode() < 0x7f && c != u'"' && c != u'\\';
         if (plain) {
-            out.append('"').append(utf8).append('"');
+            // Printable ASCII as it is, straight into the text.
+            std::string& t = out.text;
+            const size_t at = t.size();
+            t.resize(at + size_t(value.size()) + 2);
+            char* p = t.data() + at;
+            *p++ = '"';
+            for (const QChar c : value) *p++ = static_cast<char>(c.unicode());
+            *p = '"';
             return;
         }
         const QByteArray array = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact);
-        out.append(array.mid(1, array.size() - 2));
+        out.append(std::string_view(array.constData() + 1, size_t(array.size() - 2)));
     }
     void number(double value) {
         out.append(std::isfinite(value) ? QByteArray::number(value, 'g', QLocale::FloatingPointShortest)
                                         : QByteArrayLiteral("null"));
     }
-    void integer(qint64 value) { out.append(QByteArray::number(value)); }
+    void integer(qint64 value) {
+        char digits[24];
+        out.append(std::string_view(digits, size_t(std::to_chars(digits, digits + sizeof digits, value).ptr - digits)));
+    }
     void boolean(bool value) { out.append(value ? "true" : "false"); }
     // An array whose elements `element` writes at `indent` + 4; the member's own indent is `indent`.
     template <typename Each>
@@ -453,11 +488,11 @@ public:
             out.append(i == 0 ? "\n" : ",\n");
             element(i);
         }
-        out.append('\n').append(indent, ' ').append(']');
+        out.append('\n').append(spaces(indent)).append(']');
     }
     void macro(const MnsMacroInfo& m) {
         constexpr int kAt = 8, kIn = 12;
-        out.append(kAt, ' ').append('{');
+        out.append(MetaDataText::spaces(kAt)).append('{');
         member(kIn, true, "Acceleration"), number(m.acceleration);
         member(kIn, false, "CreationTime"), string(mnsCreationTimeText(m.creationTime));
         member(kIn, false, "DoNotShowWindowOnFinish"), boolean(m.doNotShowWindowOnFinish);
@@ -469,7 +504,7 @@ public:
         array(kIn, static_cast<int>(m.mergeConfigurations.size()), [&](int i) {
             const MnsMergeConfigration& step = *m.mergeConfigurations[static_cast<size_t>(i)];
             constexpr int kStepAt = 16, kStepIn = 20;
-            out.append(kStepAt, ' ').append('{');
+            out.append(MetaDataText::spaces(kStepAt)).append('{');
             member(kStepIn, true, "Acceleration"), number(step.acceleration);
             member(kStepIn, false, "DelayNextScript"), integer(step.delayNextScript);
             member(kStepIn, false, "LoopInterval"), integer(step.loopInterval);
@@ -477,21 +512,21 @@ public:
             member(kStepIn, false, "MacrosToRun");
             const QStringList names = step.macrosToRun->stringList();
             array(kStepIn, static_cast<int>(names.size()), [&](int n) {
-                out.append(24, ' ');
+                out.append(MetaDataText::spaces(24));
                 string(names[n]);
             });
-            out.append('\n').append(kStepAt, ' ').append('}');
+            out.append('\n').append(MetaDataText::spaces(kStepAt)).append('}');
         });
         member(kIn, false, "Name"), string(m.name);
         member(kIn, false, "RestartPlayer"), boolean(m.restartPlayer);
         member(kIn, false, "RestartPlayerAfterMinutes"), integer(m.restartPlayerAfterMinutes);
         member(kIn, false, "Shortcut"), string(m.shortcut);
         member(kIn, false, "StopOnHomeScreen"), boolean(m.stopOnHomeScreen);
-        out.append('\n').append(kAt, ' ').append('}');
+        out.append('\n').append(MetaDataText::spaces(kAt)).append('}');
     }
     void entry(const TreeEntry& e) {
         constexpr int kAt = 8, kIn = 12;
-        out.append(kAt, ' ').append('{');
+        out.append(MetaDataText::spaces(kAt)).append('{');
         member(kIn, true, "ID"), integer(e.id);
         member(kIn, false, "IsFolder"), boolean(e.isFolder);
         member(kIn, false, "IsOpen"), boolean(e.isOpen);
@@ -499,7 +534,7 @@ public:
         member(kIn, false, "Name"), string(e.name);
         member(kIn, false, "Order"), integer(e.order);
         member(kIn, false, "ParentFolder"), integer(e.parentFolder);
-        out.append('\n').append(kAt, ' ').append('}');
+        out.append('\n').append(MetaDataText::spaces(kAt)).append('}');
     }
 };
 
@@ -512,20 +547,20 @@ struct MacroOut {
 QByteArray macroText(const MnsMacroInfo& m) {
     MetaDataText t;
     t.macro(m);
-    return t.out;
+    return t.out.bytes();
 }
 
 QByteArray metaDataText(const std::vector<MacroOut>& macros, const std::vector<TreeEntry>& organization,
                         const std::vector<QByteArray>& keptEntries, int nextMacroId, int tabIndex) {
     MetaDataText t;
-    t.out.reserve(static_cast<qsizetype>(macros.size() * 600 + organization.size() * 200 + 256));
+    t.out.reserve(macros.size() * 600 + organization.size() * 200 + 256);
     t.out.append('{');
     t.member(4, true, "MacroSchemaVersion"), t.integer(3);
     t.member(4, false, "Macros");
     t.array(4, static_cast<int>(macros.size()), [&](int i) {
         const MacroOut& m = macros[static_cast<size_t>(i)];
         if (m.text)
-            t.out.append(8, ' ').append(*m.text);
+            t.out.append(MetaDataText::spaces(8)).append(*m.text);
         else
             t.macro(*m.info);
     });
@@ -536,11 +571,11 @@ QByteArray metaDataText(const std::vector<MacroOut>& macros, const std::vector<T
         if (i < entries)
             t.entry(organization[static_cast<size_t>(i)]);
         else
-            t.out.append(8, ' ').append(keptEntries[static_cast<size_t>(i - entries)]);
+            t.out.append(MetaDataText::spaces(8)).append(keptEntries[static_cast<size_t>(i - entries)]);
     });
     t.member(4, false, "TabIndex"), t.integer(tabIndex);
     t.out.append("\n}\n");
-    return t.out;
+    return t.out.bytes();
 }
 
 // The macros of a save: each row's record, or in its place the text of its record that was not

@@ -104,10 +104,10 @@ struct PlrOnboardingData {
 };
 
 // ---- Data (any thread but where said) ----
-// New boot-time data: closes an open overlay, empties the table, and parses the copy
-// on a detached thread that then loads the metadata. Throws std::system_error when
-// that thread cannot be started.
-void plrOnboardingSetData(const boost::json::array& onboardings);
+// New boot-time data: closes an open overlay, empties the table, and parses the section
+// on a detached thread that then loads the metadata (a section handed over by move is
+// not copied). Throws std::system_error when that thread cannot be started.
+void plrOnboardingSetData(boost::json::array onboardings);
 // Builds the package table from the section (each bad package or onboarding dropped, logged).
 void plrOnboardingParseFromJson(const boost::json::array& onboardings);
 // One package element; null (logged) when it does not parse or keeps no onboarding.

@@ -289,10 +289,12 @@ LineTag threadTag() {
     return {text, length};
 }
 
-// Builds one line into `buf` (4096 bytes) and gives its length, newline included. A tag of
-// length -1 is read from the record: the caller then holds its lock shared.
-int formatLine(char* buf, LineTag tag, int level, int module, const char* sourcePath, const char* function, int line,
-               const char* format, va_list args) {
+// Builds one line into `buf` (4096 bytes) and gives its length, newline included; `message(out, room)`
+// writes the message as vsnprintf does and gives its whole length. A tag of length -1 is read from
+// the record: the caller then holds its lock shared.
+template <typename Message>
+int buildLine(char* buf, LineTag tag, int level, int module, const char* sourcePath, const char* function, int line,
+              Message&& message) {
     XlogGlobal& g = xlog();
     if (static_cast<unsigned>(level) >= XLOG_LEVEL_COUNT) level = XLOG_LEVEL_E;
     static const char kUnknownTag[16] = "?      ";
@@ -348,11 +350,7 @@ int formatLine(char* buf, LineTag tag, int level, int module, const char* source
         // Cut to the room left: the line then holds kLineMax - 1 bytes and its newline. A message
         // formatted before the call ("%s") is copied as it is.
         int room = kLineMax - used;
-        va_list again;
-        va_copy(again, args);
-        int n = formatPlain(buf + used, room, format, args);
-        if (n == kNotPlain) n = std::vsnprintf(buf + used, static_cast<size_t>(room), format, again);
-        va_end(again);
+        int n = message(buf + used, room);
         if (n >= room)
             used = kLineMax - 1;
         else if (n > 0)
@@ -361,6 +359,18 @@ int formatLine(char* buf, LineTag tag, int level, int module, const char* source
     if (used == 0 || buf[used - 1] != '\n') buf[used++] = '\n';
     buf[used] = '\0';
     return used;
+}
+
+int formatLine(char* buf, LineTag tag, int level, int module, const char* sourcePath, const char* function, int line,
+               const char* format, va_list args) {
+    return buildLine(buf, tag, level, module, sourcePath, function, line, [&](char* out, int room) {
+        va_list again;
+        va_copy(again, args);
+        int n = formatPlain(out, room, format, args);
+        if (n == kNotPlain) n = std::vsnprintf(out, static_cast<size_t>(room), format, again);
+        va_end(again);
+        return n;
+    });
 }
 
 int formatLineV(char* buf, LineTag tag, int level, int module, const char* sourcePath, const char* function, int line,
@@ -398,24 +408,32 @@ constexpr auto kBatchWindow = std::chrono::milliseconds(3);
 constexpr auto kFullWait = std::chrono::milliseconds(10);
 
 struct XlogQueue {
-    // Guarded by `mutex`: the callers' end of the ring, the writer's wake-up, the callers that wait
-    // for room.
+    // Guarded by `mutex`: the callers' end of the ring and the callers that wait for room. The writer
+    // thread sleeps on `wakeMutex` instead, so that a caller's lock is never one the writer holds or
+    // waits for: a line costs no hand-over of the lock and no futex call but the batch's one wake.
     std::mutex mutex;
-    std::condition_variable wake;
     std::condition_variable room;
     uint64_t head = 0;
-    bool kicked = false;
     bool writerStarted = false;
     std::atomic<int> roomWaiters{0};  // changed under `mutex`; read without it by drains
+    alignas(64) std::mutex wakeMutex;
+    std::condition_variable wake;
+    // Set under `mutex` by the caller whose line finds the writer idle (that caller wakes it), cleared
+    // under `mutex` by the writer before it drains: either the caller sees it clear or the writer sees
+    // the line. Read by the writer's wait under `wakeMutex`.
+    alignas(64) std::atomic<bool> kicked{false};
 
+    // What the callers write on every line, what the writer writes on every batch and what each line
+    // only reads sit on cache lines of their own: a line shared by both sides moves between their
+    // cores at each write, and a burst of lines then costs a transfer every few lines.
     // Byte positions, counted from the start and never wrapped: [written, claimed) is being written,
     // [claimed, committed) holds whole lines that nobody writes yet.
-    std::atomic<uint64_t> committed{0};
-    std::atomic<uint64_t> claimed{0};
+    alignas(64) std::atomic<uint64_t> committed{0};
+    alignas(64) std::atomic<uint64_t> claimed{0};
     std::atomic<uint64_t> written{0};
-    std::atomic<int> fd{-1};  // the log file, for the signal handler
+    alignas(64) std::mutex drainMutex;  // one drain at a time, so that batches leave in order
 
-    std::mutex drainMutex;  // one drain at a time, so that batches leave in order
+    alignas(64) std::atomic<int> fd{-1};  // the log file, for the signal handler
     // Lines go through the ring: a file is open and this process can run the writer (a forked
     // child writes directly until it opens its log again).
     std::atomic<bool> queued{false};
@@ -452,6 +470,7 @@ bool writeRange(int fd, uint64_t start, uint64_t end) {
 void reportDrops() {
     XlogGlobal& g = xlog();
     XlogQueue& q = queue();
+    if (q.droppedUnreported.load() == 0) return;  // a look alone: the lines read this cache line
     uint64_t n = q.droppedUnreported.exchange(0);
     if (n == 0) return;
     char buf[4096];
@@ -496,19 +515,27 @@ bool drainAll() {
 
 void writerMain() {
     XlogQueue& q = queue();
-    std::unique_lock<std::mutex> lk(q.mutex);
+    std::unique_lock<std::mutex> lk(q.wakeMutex);
     for (;;) {
-        q.wake.wait(lk, [&] { return q.kicked && !q.held.load(); });
+        q.wake.wait(lk, [&] { return q.kicked.load() && !q.held.load(); });
         // The lines that follow the first within the window leave with it, unless a batch is
         // full already.
-        q.wake.wait_for(lk, kBatchWindow,
-                        [&] { return q.head - q.written.load(std::memory_order_acquire) >= kBatchBytes; });
-        q.kicked = false;
-        if (q.held.load()) continue;
-        lk.unlock();
-        drainAll();
+        q.wake.wait_for(lk, kBatchWindow, [&] { return q.committed.load() - q.written.load() >= kBatchBytes; });
+        lk.unlock();  // callers take `mutex` before `wakeMutex`
+        {
+            std::lock_guard<std::mutex> callers(q.mutex);
+            q.kicked.store(false, std::memory_order_relaxed);
+        }
+        if (!q.held.load()) drainAll();
         lk.lock();
     }
+}
+
+// Wakes the writer; the lock makes the wake meet a writer that is about to wait.
+void wakeWriter() {
+    XlogQueue& q = queue();
+    { std::lock_guard<std::mutex> lk(q.wakeMutex); }
+    q.wake.notify_one();
 }
 
 enum class Queued { Yes, Dropped, NoWriter };
@@ -534,8 +561,8 @@ Queued enqueue(const char* line, size_t size, bool drains) {
             drainAll();
             lk.lock();
         } else if (q.droppedUnreported.load() == 0) {
-            q.kicked = true;
-            q.wake.notify_one();
+            q.kicked.store(true, std::memory_order_relaxed);
+            wakeWriter();
             ++q.roomWaiters;
             q.room.wait_for(lk, kFullWait, roomy);
             --q.roomWaiters;
@@ -553,10 +580,10 @@ Queued enqueue(const char* line, size_t size, bool drains) {
     uint64_t pending = q.head - q.written.load(std::memory_order_relaxed);
     q.head += size;
     q.committed.store(q.head, std::memory_order_release);
-    bool wake = !q.kicked || (pending < kBatchBytes && pending + size >= kBatchBytes);
-    q.kicked = true;
+    bool wake = !q.kicked.load(std::memory_order_relaxed) || (pending < kBatchBytes && pending + size >= kBatchBytes);
+    if (!q.kicked.load(std::memory_order_relaxed)) q.kicked.store(true, std::memory_order_relaxed);
     lk.unlock();
-    if (wake) q.wake.notify_one();
+    if (wake) wakeWriter();
     return Queued::Yes;
 }
 
@@ -603,10 +630,12 @@ void prepareFork() {
     drainLocked();
     xlog().lock.lock();
     q.mutex.lock();
+    q.wakeMutex.lock();
 }
 
 void parentAfterFork() {
     XlogQueue& q = queue();
+    q.wakeMutex.unlock();
     q.mutex.unlock();
     xlog().lock.unlock();
     q.drainMutex.unlock();
@@ -618,11 +647,12 @@ void parentAfterFork() {
 void childAfterFork() {
     XlogQueue& q = queue();
     new (&q.mutex) std::mutex;
+    new (&q.wakeMutex) std::mutex;
     new (&q.wake) std::condition_variable;
     new (&q.room) std::condition_variable;
     new (&q.drainMutex) std::mutex;
     new (&xlog().lock) std::shared_mutex;
-    q.kicked = false;
+    q.kicked.store(false);
     q.writerStarted = false;
     q.roomWaiters = 0;
     q.claimed.store(q.head);
@@ -738,8 +768,11 @@ int xlogWrite(int level, int module, const char* sourcePath, const char* functio
     return n;
 }
 
-int xlogVWrite(int level, int module, const char* sourcePath, const char* function, int line, const char* format,
-               va_list args) {
+namespace {
+
+// Builds a line with `build(buf, tag)` and sends it on its way: into the ring, or straight to the file.
+template <typename Build>
+int writeLine(int level, Build&& build) {
     XlogGlobal& g = xlog();
     XlogQueue& q = queue();
     char buf[4096];
@@ -753,7 +786,7 @@ int xlogVWrite(int level, int module, const char* sourcePath, const char* functi
         lk.lock();
         tag = recordTag(g);
     }
-    int used = formatLine(buf, tag, level, module, sourcePath, function, line, format, args);
+    int used = build(buf, tag);
     if (q.queued.load(std::memory_order_acquire)) {
         if (lk.owns_lock()) lk.unlock();
         bool writes = level <= XLOG_LEVEL_W || q.exiting.load(std::memory_order_relaxed);
@@ -766,6 +799,30 @@ int xlogVWrite(int level, int module, const char* sourcePath, const char* functi
     return written < 0 ? 0 : static_cast<int>(written);
 }
 
+}  // namespace
+
+int xlogVWrite(int level, int module, const char* sourcePath, const char* function, int line, const char* format,
+               va_list args) {
+    return writeLine(level, [&](char* buf, LineTag tag) {
+        return formatLine(buf, tag, level, module, sourcePath, function, line, format, args);
+    });
+}
+
+int xlogWriteFmt(const XlogLogger* logger, int level, int module, const char* sourcePath, const char* function,
+                 int line, std::string_view format, const std::string_view* args, size_t count) {
+    if (logger->log != &xlogWrite) {
+        std::string text;
+        xstrFmtAppend(text, format, args, count);
+        return logger->log(level, module, sourcePath, function, line, "%s", text.c_str());
+    }
+    return writeLine(level, [&](char* buf, LineTag tag) {
+        return buildLine(buf, tag, level, module, sourcePath, function, line, [&](char* out, int room) {
+            return static_cast<int>(
+                std::min<size_t>(xstrFmtInto(out, static_cast<size_t>(room - 1), format, args, count), INT_MAX));
+        });
+    });
+}
+
 void xlogFlush() {
     if (queue().queued.load(std::memory_order_acquire)) drainAll();
 }
@@ -773,9 +830,9 @@ void xlogFlush() {
 void xlogHoldWriter(bool held) {
     XlogQueue& q = queue();
     {
-        std::lock_guard<std::mutex> lk(q.mutex);
+        std::lock_guard<std::mutex> lk(q.wakeMutex);
         q.held.store(held);
-        if (!held) q.kicked = true;  // what gathered meanwhile leaves now
+        if (!held) q.kicked.store(true);  // what gathered meanwhile leaves now
     }
     q.wake.notify_one();
 }

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "xpl/Xstr.h"
 
@@ -81,12 +82,26 @@ std::string xlogOffsetText();
 #define XLOGD(module, ...) XLOG_AT(XLOG_LEVEL_D, module, __VA_ARGS__)
 #define XLOGV(module, ...) XLOG_AT(XLOG_LEVEL_V, module, __VA_ARGS__)
 
-// "{}" messages: formatted only when the level is enabled, then passed as "%s".
-#define XLOGF_AT(level, module, ...)                                                                          \
-    do {                                                                                                      \
-        const XlogLogger* xlogL_ = xlogGetLogger();                                                           \
-        if (xlogL_->isEnabled((module), (level)))                                                             \
-            xlogL_->log((level), (module), __FILE__, __func__, __LINE__, "%s", xstrFmt(__VA_ARGS__).c_str()); \
+// A "{}" line through `logger`: the process's own logger formats it straight into the line,
+// another gets it formatted as "%s".
+int xlogWriteFmt(const XlogLogger* logger, int level, int module, const char* sourcePath, const char* function,
+                 int line, std::string_view format, const std::string_view* args, size_t count);
+template <typename... Args>
+void xlogFmt(const XlogLogger* logger, int level, int module, const char* sourcePath, const char* function, int line,
+             std::string_view format, const Args&... args) {
+    xstr_detail::withTexts(
+        [&](const std::string_view* texts, size_t count) {
+            return xlogWriteFmt(logger, level, module, sourcePath, function, line, format, texts, count);
+        },
+        args...);
+}
+
+// "{}" messages: formatted only when the level is enabled.
+#define XLOGF_AT(level, module, ...)                                                       \
+    do {                                                                                   \
+        const XlogLogger* xlogL_ = xlogGetLogger();                                        \
+        if (xlogL_->isEnabled((module), (level)))                                          \
+            xlogFmt(xlogL_, (level), (module), __FILE__, __func__, __LINE__, __VA_ARGS__); \
     } while (0)
 #define XLOGFE(module, ...) XLOGF_AT(XLOG_LEVEL_E, module, __VA_ARGS__)
 #define XLOGFW(module, ...) XLOGF_AT(XLOG_LEVEL_W, module, __VA_ARGS__)

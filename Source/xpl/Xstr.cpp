@@ -1,5 +1,6 @@
 #include "xpl/Xstr.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
@@ -272,10 +273,11 @@ int xstrScanf(const char* input, const char* format, ...) {
     return n;
 }
 
-void xstrFmtAppend(std::string& out, std::string_view format, const std::string_view* args, size_t count) {
-    size_t total = format.size();
-    for (size_t i = 0; i < count; ++i) total += args[i].size();
-    out.reserve(out.size() + total);
+namespace {
+
+// The "{}" walk, each piece of text handed to `put(const char*, size_t)` in order.
+template <typename Put>
+void fmtPieces(std::string_view format, const std::string_view* args, size_t count, Put&& put) {
     size_t next = 0;
     size_t plain = 0;  // start of the text not yet copied
     for (size_t i = 0; i + 1 < format.size(); ++i) {
@@ -283,11 +285,32 @@ void xstrFmtAppend(std::string& out, std::string_view format, const std::string_
         if (c != '{' && c != '}') continue;
         const char d = format[i + 1];
         if (d != c && !(c == '{' && d == '}')) continue;
-        out.append(format.data() + plain, i + (d == c ? 1 : 0) - plain);  // "{{" and "}}" keep one brace
-        if (d != c && next < count) out.append(args[next++]);
+        put(format.data() + plain, i + (d == c ? 1 : 0) - plain);  // "{{" and "}}" keep one brace
+        if (d != c && next < count) {
+            put(args[next].data(), args[next].size());
+            ++next;
+        }
         plain = ++i + 1;
     }
-    out.append(format.data() + plain, format.size() - plain);
+    put(format.data() + plain, format.size() - plain);
+}
+
+}  // namespace
+
+void xstrFmtAppend(std::string& out, std::string_view format, const std::string_view* args, size_t count) {
+    size_t total = format.size();
+    for (size_t i = 0; i < count; ++i) total += args[i].size();
+    out.reserve(out.size() + total);
+    fmtPieces(format, args, count, [&](const char* text, size_t n) { out.append(text, n); });
+}
+
+size_t xstrFmtInto(char* out, size_t room, std::string_view format, const std::string_view* args, size_t count) {
+    size_t used = 0;
+    fmtPieces(format, args, count, [&](const char* text, size_t n) {
+        if (used < room) std::memcpy(out + used, text, std::min(n, room - used));
+        used += n;
+    });
+    return used;
 }
 
 void* xmemAlloc(size_t size) { return std::malloc(size); }

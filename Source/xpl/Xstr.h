@@ -60,6 +60,8 @@ int xstrScanf(const char* input, const char* format, ...) __attribute__((format(
 // arguments' texts stay where they are (numbers rendered on the stack) and the line is built in one
 // buffer.
 void xstrFmtAppend(std::string& out, std::string_view format, const std::string_view* args, size_t count);
+// The same into `out`, at most `room` bytes and no zero; gives the whole text's length.
+size_t xstrFmtInto(char* out, size_t room, std::string_view format, const std::string_view* args, size_t count);
 
 namespace xstr_detail {
 // One argument's text: a view of text that outlives the call, or the argument rendered into `own`.
@@ -96,19 +98,26 @@ struct FmtPiece {
     FmtPiece(const FmtPiece&) = delete;
     FmtPiece& operator=(const FmtPiece&) = delete;
 };
+
+// Calls `f(texts, count)` with the arguments' texts, alive for the call.
+template <typename F, typename... Args>
+decltype(auto) withTexts(F&& f, const Args&... args) {
+    if constexpr (sizeof...(Args) == 0) {
+        return f(static_cast<const std::string_view*>(nullptr), size_t{0});
+    } else {
+        const FmtPiece pieces[] = {FmtPiece(args)...};
+        std::string_view texts[sizeof...(Args)];
+        for (size_t i = 0; i < sizeof...(Args); ++i) texts[i] = pieces[i].text;
+        return f(static_cast<const std::string_view*>(texts), sizeof...(Args));
+    }
+}
 }  // namespace xstr_detail
 
 template <typename... Args>
 std::string xstrFmt(std::string_view format, const Args&... args) {
     std::string out;
-    if constexpr (sizeof...(Args) == 0) {
-        xstrFmtAppend(out, format, nullptr, 0);
-    } else {
-        const xstr_detail::FmtPiece pieces[] = {xstr_detail::FmtPiece(args)...};
-        std::string_view texts[sizeof...(Args)];
-        for (size_t i = 0; i < sizeof...(Args); ++i) texts[i] = pieces[i].text;
-        xstrFmtAppend(out, format, texts, sizeof...(Args));
-    }
+    xstr_detail::withTexts(
+        [&](const std::string_view* texts, size_t count) { xstrFmtAppend(out, format, texts, count); }, args...);
     return out;
 }
 

@@ -238,3 +238,18 @@ TEST(MnsSettings, TheSettingsValueCopiesTheRecordAndSavesAllButTheName) {
 
 }  // namespace
 }  // namespace mnstest
+
+// The creation time is written without Qt's format engine: the same text as the engine gives,
+// padding included, and an invalid time gives the engine's empty text.
+TEST(MnsCreationTime, TheTextIsTheFormatEnginesAndReadsBack) {
+    const QDateTime times[] = {QDateTime(QDate(2024, 1, 2), QTime(3, 4, 5)),
+                               QDateTime(QDate(999, 12, 31), QTime(23, 59, 59)),
+                               QDateTime(QDate(9999, 6, 30), QTime(0, 0, 0)), QDateTime()};
+    for (const QDateTime& t : times) {
+        SCOPED_TRACE(t.toString(Qt::ISODate).toStdString());
+        EXPECT_EQ(mnsCreationTimeText(t), t.toString(QStringLiteral("yyyyMMdd'T'HHmmss")));
+        if (t.isValid()) {
+            EXPECT_EQ(mnsCreationTimeFromText(mnsCreationTimeText(t)), t);
+        }
+    }
+}

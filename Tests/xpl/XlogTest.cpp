@@ -123,6 +123,10 @@ TEST_F(XlogTest, MessagesMatchThePrintfFamilyAndAreCutAlike) {
         {[&] { XLOGI(XLOG_MODULE_PLR, "%s%d%s", pad.c_str(), 123456789, "tail"); },
          xstrFormat("%s%d%s", pad.c_str(), 123456789, "tail")},
         {[&] { XLOGI(XLOG_MODULE_PLR, "%s%08d", pad.c_str(), 5); }, xstrFormat("%s%08d", pad.c_str(), 5)},
+        // "{}" lines, built straight into the line: the same text as xstrFmt, cut at the same byte.
+        {[] { XLOGFI(XLOG_MODULE_PLR, "{} id: {}, {{{}}}", "f", -12, "tail"); },
+         xstrFmt("{} id: {}, {{{}}}", "f", -12, "tail")},
+        {[&] { XLOGFI(XLOG_MODULE_PLR, "{}{}{}", pad, 123456789, "tail"); }, pad + "123456789tail"},
     };
     const size_t room = 4093 - header("PLR", "", "I").size();
     for (const Case& c : cases) {

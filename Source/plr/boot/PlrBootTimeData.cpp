@@ -102,10 +102,13 @@ void applyForceReset(const boost::json::value& reply) {
     confCommit();
 }
 
-void applyOnboardings(const boost::json::value& reply) {
-    const boost::json::object& top = asObject(reply);
-    if (const boost::json::value* onboardings = top.if_contains("game_onboardings"))
-        plrOnboardingSetData(asArray(*onboardings));
+// The section is handed over, not copied: no later section reads it.
+void applyOnboardings(boost::json::value& reply) {
+    asObject(reply);
+    if (boost::json::value* onboardings = reply.get_object().if_contains("game_onboardings")) {
+        asArray(*onboardings);
+        plrOnboardingSetData(std::move(onboardings->get_array()));
+    }
 }
 
 void applyExitPromotions(const boost::json::value& reply) {
@@ -342,7 +345,7 @@ void plrHandleBootTimeData(int error, const QByteArray& body) {
     boost::json::parse_options options;
     options.max_depth = kMaxDepth;
     boost::system::error_code ec;
-    const boost::json::value reply =
+    boost::json::value reply =
         boost::json::parse(std::string_view(body.constData(), size_t(body.size())), ec, {}, options);
     if (ec) {
         XLOGFE(kLogModule, "Failed to parse boot time data. exc {}", ec.message());

@@ -454,7 +454,7 @@ void plrOnboardingParseFromJson(const json::array& onboardings) {
     imgdSetForcedPackages(smartPackages);
 }
 
-void plrOnboardingSetData(const json::array& onboardings) {
+void plrOnboardingSetData(json::array onboardings) {
     plrOnboardingCloseWindow();
     PlrOnboardingGlobal& g = plrOnboardingGlobal();
     {
@@ -467,8 +467,8 @@ void plrOnboardingSetData(const json::array& onboardings) {
     }
     plrOnboardingBusyBegin();
     try {
-        std::thread([copy = onboardings] {
-            plrOnboardingParseFromJson(copy);
+        std::thread([section = std::move(onboardings)] {
+            plrOnboardingParseFromJson(section);
             plrOnboardingLoadMetaData();
             plrOnboardingBusyEnd();
         }).detach();

@@ -79,7 +79,7 @@ void plrLaunchAppStore(const std::string& store, const std::string& package, con
                        const std::string& source, bool check) {
     record("store(" + store + "," + package + "," + extras + "," + source + "," + (check ? "1" : "0") + ")");
 }
-void plrOnboardingSetData(const boost::json::array& onboardings) {
+void plrOnboardingSetData(boost::json::array onboardings) {
     record("onboardings(" + std::to_string(onboardings.size()) + ")");
 }
 void plrAdsInit(const std::string& instance) { record("adsInit(" + instance + ")"); }
