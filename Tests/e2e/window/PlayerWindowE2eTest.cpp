@@ -253,19 +253,17 @@ TEST_P(PlayerWindowE2e, MinimizeMaximizeAndRestoreFromTheTopBar) {
         std::this_thread::sleep_for(1000ms);
         EXPECT_TRUE(isMapped(d, main)) << "nothing to minimise it";
     }
-    // Where nothing minimised it, the window's state says so: maximise keeps the normal size
+    // Given back or never minimised, the window's state says so: maximise keeps the normal size
     // that restore returns to.
-    if (GetParam() == Desk::Bare) {
-        std::this_thread::sleep_for(500ms);
-        button(48);
-        EXPECT_TRUE(waitUntil([&] { return sizeOf(d, main).w > normal.w; })) << "maximised";
-        { Shot(d, DefaultRootWindow(d), "maximised_bare.png"); }
-        std::this_thread::sleep_for(500ms);
-        button(48);
-        EXPECT_TRUE(waitUntil([&] { return sizeOf(d, main).w == normal.w && sizeOf(d, main).h == normal.h; }))
-            << "restored to " << normal.w << "x" << normal.h << ", not " << sizeOf(d, main).w << "x"
-            << sizeOf(d, main).h;
-    }
+    std::this_thread::sleep_for(500ms);
+    button(48);
+    EXPECT_TRUE(waitUntil([&] { return sizeOf(d, main).w > normal.w; })) << "maximised";
+    std::this_thread::sleep_for(700ms);
+    { Shot(d, DefaultRootWindow(d), (std::string("maximised_") + deskName(GetParam()) + ".png").c_str()); }
+    std::this_thread::sleep_for(500ms);
+    button(48);
+    EXPECT_TRUE(waitUntil([&] { return sizeOf(d, main).w == normal.w && sizeOf(d, main).h == normal.h; }))
+        << "restored to " << normal.w << "x" << normal.h << ", not " << sizeOf(d, main).w << "x" << sizeOf(d, main).h;
     EXPECT_EQ(desk.stop(), 0);
 }
 
