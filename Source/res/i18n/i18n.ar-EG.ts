@@ -1969,10 +1969,6 @@
             <translation>مجلد الوسائط</translation>
         </message>
         <message>
-            <source>Where screenshots and recordings are saved.</source>
-            <translation>مكان حفظ لقطات الشاشة والتسجيلات.</translation>
-        </message>
-        <message>
             <source>Pictures/%1</source>
             <translation>الصور/%1</translation>
         </message>
@@ -2003,6 +1999,10 @@
         <message>
             <source>Offer Google sign-in when a game starts</source>
             <translation>اقتراح تسجيل الدخول عبر Google عند بدء لعبة</translation>
+        </message>
+        <message>
+            <source>Where screenshots are saved.</source>
+            <translation>مكان حفظ لقطات الشاشة.</translation>
         </message>
     </context>
     <context>

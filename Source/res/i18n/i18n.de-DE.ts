@@ -1969,10 +1969,6 @@
             <translation>Medienordner</translation>
         </message>
         <message>
-            <source>Where screenshots and recordings are saved.</source>
-            <translation>Speicherort für Screenshots und Aufnahmen.</translation>
-        </message>
-        <message>
             <source>Pictures/%1</source>
             <translation>Bilder/%1</translation>
         </message>
@@ -2003,6 +1999,10 @@
         <message>
             <source>Offer Google sign-in when a game starts</source>
             <translation>Beim Start eines Spiels die Google-Anmeldung anbieten</translation>
+        </message>
+        <message>
+            <source>Where screenshots are saved.</source>
+            <translation>Speicherort für Screenshots.</translation>
         </message>
     </context>
     <context>

@@ -1969,10 +1969,6 @@
             <translation>Media folder</translation>
         </message>
         <message>
-            <source>Where screenshots and recordings are saved.</source>
-            <translation>Where screenshots and recordings are saved.</translation>
-        </message>
-        <message>
             <source>Pictures/%1</source>
             <translation>Pictures/%1</translation>
         </message>
@@ -2003,6 +1999,10 @@
         <message>
             <source>Offer Google sign-in when a game starts</source>
             <translation>Offer Google sign-in when a game starts</translation>
+        </message>
+        <message>
+            <source>Where screenshots are saved.</source>
+            <translation>Where screenshots are saved.</translation>
         </message>
     </context>
     <context>

@@ -1969,10 +1969,6 @@
             <translation>Carpeta multimedia</translation>
         </message>
         <message>
-            <source>Where screenshots and recordings are saved.</source>
-            <translation>Dónde se guardan las capturas y las grabaciones.</translation>
-        </message>
-        <message>
             <source>Pictures/%1</source>
             <translation>Imágenes/%1</translation>
         </message>
@@ -2003,6 +1999,10 @@
         <message>
             <source>Offer Google sign-in when a game starts</source>
             <translation>Ofrecer el inicio de sesión de Google al iniciar un juego</translation>
+        </message>
+        <message>
+            <source>Where screenshots are saved.</source>
+            <translation>Dónde se guardan las capturas.</translation>
         </message>
     </context>
     <context>

@@ -1969,10 +1969,6 @@
             <translation>Dossier multimédia</translation>
         </message>
         <message>
-            <source>Where screenshots and recordings are saved.</source>
-            <translation>Emplacement d'enregistrement des captures d'écran et des enregistrements.</translation>
-        </message>
-        <message>
             <source>Pictures/%1</source>
             <translation>Images/%1</translation>
         </message>
@@ -2003,6 +1999,10 @@
         <message>
             <source>Offer Google sign-in when a game starts</source>
             <translation>Proposer la connexion Google au lancement d'un jeu</translation>
+        </message>
+        <message>
+            <source>Where screenshots are saved.</source>
+            <translation>Emplacement d'enregistrement des captures d'écran.</translation>
         </message>
     </context>
     <context>

@@ -1969,10 +1969,6 @@
             <translation>Folder media</translation>
         </message>
         <message>
-            <source>Where screenshots and recordings are saved.</source>
-            <translation>Tempat tangkapan layar dan rekaman disimpan.</translation>
-        </message>
-        <message>
             <source>Pictures/%1</source>
             <translation>Gambar/%1</translation>
         </message>
@@ -2003,6 +1999,10 @@
         <message>
             <source>Offer Google sign-in when a game starts</source>
             <translation>Tawarkan login Google saat game dimulai</translation>
+        </message>
+        <message>
+            <source>Where screenshots are saved.</source>
+            <translation>Tempat tangkapan layar disimpan.</translation>
         </message>
     </context>
     <context>

@@ -1969,10 +1969,6 @@
             <translation>Cartella multimediale</translation>
         </message>
         <message>
-            <source>Where screenshots and recordings are saved.</source>
-            <translation>Dove vengono salvati screenshot e registrazioni.</translation>
-        </message>
-        <message>
             <source>Pictures/%1</source>
             <translation>Immagini/%1</translation>
         </message>
@@ -2003,6 +1999,10 @@
         <message>
             <source>Offer Google sign-in when a game starts</source>
             <translation>Proponi l'accesso con Google all'avvio di un gioco</translation>
+        </message>
+        <message>
+            <source>Where screenshots are saved.</source>
+            <translation>Dove vengono salvati gli screenshot.</translation>
         </message>
     </context>
     <context>

@@ -1969,10 +1969,6 @@
             <translation>メディア フォルダー</translation>
         </message>
         <message>
-            <source>Where screenshots and recordings are saved.</source>
-            <translation>スクリーンショットと録画の保存先です。</translation>
-        </message>
-        <message>
             <source>Pictures/%1</source>
             <translation>ピクチャ/%1</translation>
         </message>
@@ -2003,6 +1999,10 @@
         <message>
             <source>Offer Google sign-in when a game starts</source>
             <translation>ゲーム開始時に Google ログインを表示する</translation>
+        </message>
+        <message>
+            <source>Where screenshots are saved.</source>
+            <translation>スクリーンショットの保存先です。</translation>
         </message>
     </context>
     <context>

@@ -1969,10 +1969,6 @@
             <translation>미디어 폴더</translation>
         </message>
         <message>
-            <source>Where screenshots and recordings are saved.</source>
-            <translation>스크린샷과 녹화 파일이 저장되는 위치입니다.</translation>
-        </message>
-        <message>
             <source>Pictures/%1</source>
             <translation>사진/%1</translation>
         </message>
@@ -2003,6 +1999,10 @@
         <message>
             <source>Offer Google sign-in when a game starts</source>
             <translation>게임을 시작할 때 Google 로그인 제안</translation>
+        </message>
+        <message>
+            <source>Where screenshots are saved.</source>
+            <translation>스크린샷이 저장되는 위치입니다.</translation>
         </message>
     </context>
     <context>

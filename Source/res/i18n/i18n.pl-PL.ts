@@ -1969,10 +1969,6 @@
             <translation>Folder multimediów</translation>
         </message>
         <message>
-            <source>Where screenshots and recordings are saved.</source>
-            <translation>Miejsce zapisu zrzutów ekranu i nagrań.</translation>
-        </message>
-        <message>
             <source>Pictures/%1</source>
             <translation>Obrazy/%1</translation>
         </message>
@@ -2003,6 +1999,10 @@
         <message>
             <source>Offer Google sign-in when a game starts</source>
             <translation>Proponuj logowanie Google przy uruchamianiu gry</translation>
+        </message>
+        <message>
+            <source>Where screenshots are saved.</source>
+            <translation>Miejsce zapisu zrzutów ekranu.</translation>
         </message>
     </context>
     <context>

@@ -1969,10 +1969,6 @@
             <translation>Pasta de mídia</translation>
         </message>
         <message>
-            <source>Where screenshots and recordings are saved.</source>
-            <translation>Onde as capturas de tela e gravações são salvas.</translation>
-        </message>
-        <message>
             <source>Pictures/%1</source>
             <translation>Imagens/%1</translation>
         </message>
@@ -2003,6 +1999,10 @@
         <message>
             <source>Offer Google sign-in when a game starts</source>
             <translation>Oferecer login do Google quando um jogo começar</translation>
+        </message>
+        <message>
+            <source>Where screenshots are saved.</source>
+            <translation>Onde as capturas de tela são salvas.</translation>
         </message>
     </context>
     <context>

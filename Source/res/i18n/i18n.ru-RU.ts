@@ -1969,10 +1969,6 @@
             <translation>Папка мультимедиа</translation>
         </message>
         <message>
-            <source>Where screenshots and recordings are saved.</source>
-            <translation>Куда сохраняются снимки экрана и записи.</translation>
-        </message>
-        <message>
             <source>Pictures/%1</source>
             <translation>Изображения/%1</translation>
         </message>
@@ -2003,6 +1999,10 @@
         <message>
             <source>Offer Google sign-in when a game starts</source>
             <translation>Предлагать вход через Google при запуске игры</translation>
+        </message>
+        <message>
+            <source>Where screenshots are saved.</source>
+            <translation>Куда сохраняются снимки экрана.</translation>
         </message>
     </context>
     <context>

@@ -1969,10 +1969,6 @@
             <translation>โฟลเดอร์สื่อ</translation>
         </message>
         <message>
-            <source>Where screenshots and recordings are saved.</source>
-            <translation>ตำแหน่งที่บันทึกภาพหน้าจอและไฟล์บันทึก</translation>
-        </message>
-        <message>
             <source>Pictures/%1</source>
             <translation>รูปภาพ/%1</translation>
         </message>
@@ -2003,6 +1999,10 @@
         <message>
             <source>Offer Google sign-in when a game starts</source>
             <translation>เสนอการลงชื่อเข้าใช้ Google เมื่อเริ่มเกม</translation>
+        </message>
+        <message>
+            <source>Where screenshots are saved.</source>
+            <translation>ตำแหน่งที่บันทึกภาพหน้าจอ</translation>
         </message>
     </context>
     <context>

@@ -1969,10 +1969,6 @@
             <translation>Medya klasörü</translation>
         </message>
         <message>
-            <source>Where screenshots and recordings are saved.</source>
-            <translation>Ekran görüntülerinin ve kayıtların kaydedildiği yer.</translation>
-        </message>
-        <message>
             <source>Pictures/%1</source>
             <translation>Resimler/%1</translation>
         </message>
@@ -2003,6 +1999,10 @@
         <message>
             <source>Offer Google sign-in when a game starts</source>
             <translation>Bir oyun başladığında Google ile oturum açmayı öner</translation>
+        </message>
+        <message>
+            <source>Where screenshots are saved.</source>
+            <translation>Ekran görüntülerinin kaydedildiği yer.</translation>
         </message>
     </context>
     <context>

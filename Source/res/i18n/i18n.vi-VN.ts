@@ -1969,10 +1969,6 @@
             <translation>Thư mục phương tiện</translation>
         </message>
         <message>
-            <source>Where screenshots and recordings are saved.</source>
-            <translation>Nơi lưu ảnh chụp màn hình và bản ghi.</translation>
-        </message>
-        <message>
             <source>Pictures/%1</source>
             <translation>Ảnh/%1</translation>
         </message>
@@ -2003,6 +1999,10 @@
         <message>
             <source>Offer Google sign-in when a game starts</source>
             <translation>Đề xuất đăng nhập Google khi trò chơi bắt đầu</translation>
+        </message>
+        <message>
+            <source>Where screenshots are saved.</source>
+            <translation>Nơi lưu ảnh chụp màn hình.</translation>
         </message>
     </context>
     <context>

@@ -1969,10 +1969,6 @@
             <translation>媒体文件夹</translation>
         </message>
         <message>
-            <source>Where screenshots and recordings are saved.</source>
-            <translation>截图和录像的保存位置。</translation>
-        </message>
-        <message>
             <source>Pictures/%1</source>
             <translation>图片/%1</translation>
         </message>
@@ -2003,6 +1999,10 @@
         <message>
             <source>Offer Google sign-in when a game starts</source>
             <translation>游戏启动时提供 Google 登录</translation>
+        </message>
+        <message>
+            <source>Where screenshots are saved.</source>
+            <translation>截图的保存位置。</translation>
         </message>
     </context>
     <context>

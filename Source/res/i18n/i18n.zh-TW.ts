@@ -1969,10 +1969,6 @@
             <translation>媒體資料夾</translation>
         </message>
         <message>
-            <source>Where screenshots and recordings are saved.</source>
-            <translation>螢幕截圖和錄影的儲存位置。</translation>
-        </message>
-        <message>
             <source>Pictures/%1</source>
             <translation>圖片/%1</translation>
         </message>
@@ -2003,6 +1999,10 @@
         <message>
             <source>Offer Google sign-in when a game starts</source>
             <translation>遊戲啟動時提供 Google 登入</translation>
+        </message>
+        <message>
+            <source>Where screenshots are saved.</source>
+            <translation>螢幕截圖的儲存位置。</translation>
         </message>
     </context>
     <context>
