@@ -136,7 +136,8 @@ UiSettingPage {
         objectName: "media_folder"
         pKey: "tvx.media_folder"
         text: qsTr("Media folder")
-        pDescription: qsTr("Where screenshots and recordings are saved.")
+        // Recordings go to the Movies folder of their own (the gallery shows them).
+        pDescription: qsTr("Where screenshots are saved.")
         function fLoad() { mediaField.text = uiBackend.confGetString(pKey) }
         Row {
             spacing: 8

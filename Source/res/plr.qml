@@ -194,7 +194,7 @@ ApplicationWindow {
     }
     // The geometry a normal window returns to. Without a window manager (a bare X
     // server) nobody else sizes a maximised or full-screen window, so the window
-    // takes the screen's area itself; a window manager gets the same request.
+    // takes the screen's area itself.
     property rect pNormalGeometry: Qt.rect(0, 0, 0, 0)
     // The guest's orientation (0 landscape, 1 portrait) that normal geometry was made for.
     property int pNormalOrientation: -1
@@ -220,6 +220,10 @@ ApplicationWindow {
         fKeepNormalGeometry()
         pFullScreen = false
         root.showMaximized()
+        // A window manager sizes the window it maximises: a size asked for on top would make it
+        // a normal window again (openbox), and Restore would then maximise once more.
+        if (fHasWindowManager())
+            return
         var s = root.screen
         var area = Qt.rect(s.virtualX, s.virtualY, s.desktopAvailableWidth, s.desktopAvailableHeight)
         fTakeArea(area)

@@ -59,6 +59,9 @@ bool uiHasCompositor();
 bool uiHasWindowManager();
 // Keeps a top-level window above the others (or no longer), leaving its Qt flags alone.
 void uiSetWindowStaysOnTop(QWindow* window, bool onTop);
+// Whether a pointer button is down now: the server's state on X11 (a window manager may hold a
+// press that the application has not seen yet), else the application's.
+bool uiPointerButtonsHeld();
 
 // Chooses Qt Quick's graphics API from a renderer name; call before the first Quick window.
 void uiSetQtRenderer(const std::string& name);

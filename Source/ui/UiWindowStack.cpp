@@ -1,7 +1,8 @@
 // Keeping a top-level window above the others through the window manager. On X11 this is the
 // window's "_NET_WM_STATE_ABOVE": Qt's own stays-on-top flag would make the xcb platform
 // re-create the X window at its next show, and the native children (the guest view, the
-// key-controls overlay) would go with the old one.
+// key-controls overlay) would go with the old one. And the pointer's buttons as the server
+// holds them.
 #include <QGuiApplication>
 #include <QWindow>
 
@@ -40,6 +41,17 @@ void rewriteState(Display* d, Window w, Atom drop, Atom add) {
                     int(atoms.size()));
 }
 }  // namespace
+
+bool uiPointerButtonsHeld() {
+    XPL_ASSERT_GUI_THREAD();
+    Display* d = x11Display();
+    if (d == nullptr) return QGuiApplication::mouseButtons() != Qt::NoButton;
+    Window root = 0, child = 0;
+    int rx = 0, ry = 0, wx = 0, wy = 0;
+    unsigned mask = 0;
+    if (!XQueryPointer(d, DefaultRootWindow(d), &root, &child, &rx, &ry, &wx, &wy, &mask)) return false;
+    return (mask & (Button1Mask | Button2Mask | Button3Mask | Button4Mask | Button5Mask)) != 0;
+}
 
 void uiSetWindowStaysOnTop(QWindow* window, bool onTop) {
     XPL_ASSERT_GUI_THREAD();

@@ -1,6 +1,7 @@
 #include <QGuiApplication>
 #include <QQuickWindow>
 #include <QScreen>
+#include <QTimer>
 
 #include <memory>
 #include <thread>
@@ -15,6 +16,7 @@
 #include "plr/PlrWindow.h"
 #include "plr/geometry/PlrGeometry.h"
 #include "plr/window/PlrUi.h"
+#include "ui/Ui.h"
 #include "win/WinInput.h"
 #include "win/WinWindowState.h"
 
@@ -33,6 +35,22 @@ bool takeDrop(const WinMsg& m) {
     plrUsageStatsOnInput();
     std::thread([cell = std::make_unique<uintptr_t>(m.wParam)] { plrGetDropFiles(cell.get()); }).detach();
     return true;
+}
+
+// Keyboard focus for the guest lives in the input window, a child of the main window. Where focus
+// in a child deactivates the main window's scene (X11), moving it there while a button is held
+// would drop the press that a click on the bars is in the middle of: it moves once the buttons
+// are up, unless another of the player's windows took the focus meanwhile (a window manager's
+// click may leave Qt believing no window has it).
+void focusInputWindow() {
+    if (uiPointerButtonsHeld()) {
+        QTimer::singleShot(50, qApp, focusInputWindow);
+        return;
+    }
+    QWindow* focus = QGuiApplication::focusWindow();
+    if (g_plr && g_plr->inputWindow && g_plr->inputWindow->isVisible() &&
+        (focus == nullptr || focus == g_plr->mainWindow))
+        g_plr->inputWindow->requestActivate();
 }
 
 bool inputWindowMessage(const WinMsg& m, qintptr* result) {
@@ -128,7 +146,7 @@ bool mainWindowMessage(const WinMsg& m, qintptr* result) {
             plrRepositionChildWindows();
             return false;
         case WIN_WM_SETFOCUS:
-            if (g_plr->inputWindow && g_plr->inputWindow->isVisible()) g_plr->inputWindow->requestActivate();
+            focusInputWindow();
             imapClearTouchEvents();
             return false;
         case WIN_WM_POWERBROADCAST:

@@ -2024,10 +2024,6 @@
             <translation>مجلد الوسائط</translation>
         </message>
         <message>
-            <source>Where screenshots and recordings are saved.</source>
-            <translation>مكان حفظ لقطات الشاشة والتسجيلات.</translation>
-        </message>
-        <message>
             <source>Pictures/%1</source>
             <translation>الصور/%1</translation>
         </message>
@@ -2066,6 +2062,10 @@
         <message>
             <source>Takes effect after a restart.</source>
             <translation>يسري بعد إعادة التشغيل.</translation>
+        </message>
+        <message>
+            <source>Where screenshots are saved.</source>
+            <translation>مكان حفظ لقطات الشاشة.</translation>
         </message>
     </context>
     <context>

@@ -2024,10 +2024,6 @@
             <translation>Medienordner</translation>
         </message>
         <message>
-            <source>Where screenshots and recordings are saved.</source>
-            <translation>Speicherort für Screenshots und Aufnahmen.</translation>
-        </message>
-        <message>
             <source>Pictures/%1</source>
             <translation>Bilder/%1</translation>
         </message>
@@ -2066,6 +2062,10 @@
         <message>
             <source>Takes effect after a restart.</source>
             <translation>Wirkt nach einem Neustart.</translation>
+        </message>
+        <message>
+            <source>Where screenshots are saved.</source>
+            <translation>Speicherort für Screenshots.</translation>
         </message>
     </context>
     <context>

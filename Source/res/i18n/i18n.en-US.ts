@@ -2024,10 +2024,6 @@
             <translation>Media folder</translation>
         </message>
         <message>
-            <source>Where screenshots and recordings are saved.</source>
-            <translation>Where screenshots and recordings are saved.</translation>
-        </message>
-        <message>
             <source>Pictures/%1</source>
             <translation>Pictures/%1</translation>
         </message>
@@ -2066,6 +2062,10 @@
         <message>
             <source>Takes effect after a restart.</source>
             <translation>Takes effect after a restart.</translation>
+        </message>
+        <message>
+            <source>Where screenshots are saved.</source>
+            <translation>Where screenshots are saved.</translation>
         </message>
     </context>
     <context>

@@ -2024,10 +2024,6 @@
             <translation>Carpeta multimedia</translation>
         </message>
         <message>
-            <source>Where screenshots and recordings are saved.</source>
-            <translation>Dónde se guardan las capturas y las grabaciones.</translation>
-        </message>
-        <message>
             <source>Pictures/%1</source>
             <translation>Imágenes/%1</translation>
         </message>
@@ -2066,6 +2062,10 @@
         <message>
             <source>Takes effect after a restart.</source>
             <translation>Se aplica tras reiniciar.</translation>
+        </message>
+        <message>
+            <source>Where screenshots are saved.</source>
+            <translation>Dónde se guardan las capturas.</translation>
         </message>
     </context>
     <context>

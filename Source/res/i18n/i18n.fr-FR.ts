@@ -2024,10 +2024,6 @@
             <translation>Dossier multimédia</translation>
         </message>
         <message>
-            <source>Where screenshots and recordings are saved.</source>
-            <translation>Emplacement d'enregistrement des captures d'écran et des enregistrements.</translation>
-        </message>
-        <message>
             <source>Pictures/%1</source>
             <translation>Images/%1</translation>
         </message>
@@ -2066,6 +2062,10 @@
         <message>
             <source>Takes effect after a restart.</source>
             <translation>Prend effet après un redémarrage.</translation>
+        </message>
+        <message>
+            <source>Where screenshots are saved.</source>
+            <translation>Emplacement d'enregistrement des captures d'écran.</translation>
         </message>
     </context>
     <context>

@@ -2024,10 +2024,6 @@
             <translation>Folder media</translation>
         </message>
         <message>
-            <source>Where screenshots and recordings are saved.</source>
-            <translation>Tempat tangkapan layar dan rekaman disimpan.</translation>
-        </message>
-        <message>
             <source>Pictures/%1</source>
             <translation>Gambar/%1</translation>
         </message>
@@ -2066,6 +2062,10 @@
         <message>
             <source>Takes effect after a restart.</source>
             <translation>Berlaku setelah dimulai ulang.</translation>
+        </message>
+        <message>
+            <source>Where screenshots are saved.</source>
+            <translation>Tempat tangkapan layar disimpan.</translation>
         </message>
     </context>
     <context>

@@ -2024,10 +2024,6 @@
             <translation>Cartella multimediale</translation>
         </message>
         <message>
-            <source>Where screenshots and recordings are saved.</source>
-            <translation>Dove vengono salvati screenshot e registrazioni.</translation>
-        </message>
-        <message>
             <source>Pictures/%1</source>
             <translation>Immagini/%1</translation>
         </message>
@@ -2066,6 +2062,10 @@
         <message>
             <source>Takes effect after a restart.</source>
             <translation>Ha effetto dopo il riavvio.</translation>
+        </message>
+        <message>
+            <source>Where screenshots are saved.</source>
+            <translation>Dove vengono salvati gli screenshot.</translation>
         </message>
     </context>
     <context>

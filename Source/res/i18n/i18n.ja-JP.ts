@@ -2024,10 +2024,6 @@
             <translation>メディア フォルダー</translation>
         </message>
         <message>
-            <source>Where screenshots and recordings are saved.</source>
-            <translation>スクリーンショットと録画の保存先です。</translation>
-        </message>
-        <message>
             <source>Pictures/%1</source>
             <translation>ピクチャ/%1</translation>
         </message>
@@ -2066,6 +2062,10 @@
         <message>
             <source>Takes effect after a restart.</source>
             <translation>再起動後に反映されます。</translation>
+        </message>
+        <message>
+            <source>Where screenshots are saved.</source>
+            <translation>スクリーンショットの保存先です。</translation>
         </message>
     </context>
     <context>

@@ -2024,10 +2024,6 @@
             <translation>미디어 폴더</translation>
         </message>
         <message>
-            <source>Where screenshots and recordings are saved.</source>
-            <translation>스크린샷과 녹화 파일이 저장되는 위치입니다.</translation>
-        </message>
-        <message>
             <source>Pictures/%1</source>
             <translation>사진/%1</translation>
         </message>
@@ -2066,6 +2062,10 @@
         <message>
             <source>Takes effect after a restart.</source>
             <translation>다시 시작한 후 적용됩니다.</translation>
+        </message>
+        <message>
+            <source>Where screenshots are saved.</source>
+            <translation>스크린샷이 저장되는 위치입니다.</translation>
         </message>
     </context>
     <context>

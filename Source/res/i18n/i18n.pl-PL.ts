@@ -2024,10 +2024,6 @@
             <translation>Folder multimediów</translation>
         </message>
         <message>
-            <source>Where screenshots and recordings are saved.</source>
-            <translation>Miejsce zapisu zrzutów ekranu i nagrań.</translation>
-        </message>
-        <message>
             <source>Pictures/%1</source>
             <translation>Obrazy/%1</translation>
         </message>
@@ -2066,6 +2062,10 @@
         <message>
             <source>Takes effect after a restart.</source>
             <translation>Zmiana zadziała po ponownym uruchomieniu.</translation>
+        </message>
+        <message>
+            <source>Where screenshots are saved.</source>
+            <translation>Miejsce zapisu zrzutów ekranu.</translation>
         </message>
     </context>
     <context>

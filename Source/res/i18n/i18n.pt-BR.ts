@@ -2024,10 +2024,6 @@
             <translation>Pasta de mídia</translation>
         </message>
         <message>
-            <source>Where screenshots and recordings are saved.</source>
-            <translation>Onde as capturas de tela e gravações são salvas.</translation>
-        </message>
-        <message>
             <source>Pictures/%1</source>
             <translation>Imagens/%1</translation>
         </message>
@@ -2066,6 +2062,10 @@
         <message>
             <source>Takes effect after a restart.</source>
             <translation>Entra em vigor após reiniciar.</translation>
+        </message>
+        <message>
+            <source>Where screenshots are saved.</source>
+            <translation>Onde as capturas de tela são salvas.</translation>
         </message>
     </context>
     <context>

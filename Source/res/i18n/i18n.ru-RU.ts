@@ -2024,10 +2024,6 @@
             <translation>Папка мультимедиа</translation>
         </message>
         <message>
-            <source>Where screenshots and recordings are saved.</source>
-            <translation>Куда сохраняются снимки экрана и записи.</translation>
-        </message>
-        <message>
             <source>Pictures/%1</source>
             <translation>Изображения/%1</translation>
         </message>
@@ -2066,6 +2062,10 @@
         <message>
             <source>Takes effect after a restart.</source>
             <translation>Вступает в силу после перезапуска.</translation>
+        </message>
+        <message>
+            <source>Where screenshots are saved.</source>
+            <translation>Куда сохраняются снимки экрана.</translation>
         </message>
     </context>
     <context>

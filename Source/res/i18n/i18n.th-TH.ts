@@ -2024,10 +2024,6 @@
             <translation>โฟลเดอร์สื่อ</translation>
         </message>
         <message>
-            <source>Where screenshots and recordings are saved.</source>
-            <translation>ตำแหน่งที่บันทึกภาพหน้าจอและไฟล์บันทึก</translation>
-        </message>
-        <message>
             <source>Pictures/%1</source>
             <translation>รูปภาพ/%1</translation>
         </message>
@@ -2066,6 +2062,10 @@
         <message>
             <source>Takes effect after a restart.</source>
             <translation>มีผลหลังจากรีสตาร์ท</translation>
+        </message>
+        <message>
+            <source>Where screenshots are saved.</source>
+            <translation>ตำแหน่งที่บันทึกภาพหน้าจอ</translation>
         </message>
     </context>
     <context>

@@ -2024,10 +2024,6 @@
             <translation>Medya klasörü</translation>
         </message>
         <message>
-            <source>Where screenshots and recordings are saved.</source>
-            <translation>Ekran görüntülerinin ve kayıtların kaydedildiği yer.</translation>
-        </message>
-        <message>
             <source>Pictures/%1</source>
             <translation>Resimler/%1</translation>
         </message>
@@ -2066,6 +2062,10 @@
         <message>
             <source>Takes effect after a restart.</source>
             <translation>Yeniden başlatmadan sonra geçerli olur.</translation>
+        </message>
+        <message>
+            <source>Where screenshots are saved.</source>
+            <translation>Ekran görüntülerinin kaydedildiği yer.</translation>
         </message>
     </context>
     <context>

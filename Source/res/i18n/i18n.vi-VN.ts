@@ -2024,10 +2024,6 @@
             <translation>Thư mục phương tiện</translation>
         </message>
         <message>
-            <source>Where screenshots and recordings are saved.</source>
-            <translation>Nơi lưu ảnh chụp màn hình và bản ghi.</translation>
-        </message>
-        <message>
             <source>Pictures/%1</source>
             <translation>Ảnh/%1</translation>
         </message>
@@ -2066,6 +2062,10 @@
         <message>
             <source>Takes effect after a restart.</source>
             <translation>Có hiệu lực sau khi khởi động lại.</translation>
+        </message>
+        <message>
+            <source>Where screenshots are saved.</source>
+            <translation>Nơi lưu ảnh chụp màn hình.</translation>
         </message>
     </context>
     <context>

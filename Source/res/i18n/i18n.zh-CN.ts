@@ -2024,10 +2024,6 @@
             <translation>媒体文件夹</translation>
         </message>
         <message>
-            <source>Where screenshots and recordings are saved.</source>
-            <translation>截图和录像的保存位置。</translation>
-        </message>
-        <message>
             <source>Pictures/%1</source>
             <translation>图片/%1</translation>
         </message>
@@ -2066,6 +2062,10 @@
         <message>
             <source>Takes effect after a restart.</source>
             <translation>重新启动后生效。</translation>
+        </message>
+        <message>
+            <source>Where screenshots are saved.</source>
+            <translation>截图的保存位置。</translation>
         </message>
     </context>
     <context>

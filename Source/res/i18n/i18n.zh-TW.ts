@@ -2024,10 +2024,6 @@
             <translation>媒體資料夾</translation>
         </message>
         <message>
-            <source>Where screenshots and recordings are saved.</source>
-            <translation>螢幕截圖和錄影的儲存位置。</translation>
-        </message>
-        <message>
             <source>Pictures/%1</source>
             <translation>圖片/%1</translation>
         </message>
@@ -2066,6 +2062,10 @@
         <message>
             <source>Takes effect after a restart.</source>
             <translation>重新啟動後生效。</translation>
+        </message>
+        <message>
+            <source>Where screenshots are saved.</source>
+            <translation>螢幕截圖的儲存位置。</translation>
         </message>
     </context>
     <context>

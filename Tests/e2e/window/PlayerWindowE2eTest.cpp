@@ -253,19 +253,17 @@ TEST_P(PlayerWindowE2e, MinimizeMaximizeAndRestoreFromTheTopBar) {
         std::this_thread::sleep_for(1000ms);
         EXPECT_TRUE(isMapped(d, main)) << "nothing to minimise it";
     }
-    // Where nothing minimised it, the window's state says so: maximise keeps the normal size
+    // Given back or never minimised, the window's state says so: maximise keeps the normal size
     // that restore returns to.
-    if (GetParam() == Desk::Bare) {
-        std::this_thread::sleep_for(500ms);
-        button(48);
-        EXPECT_TRUE(waitUntil([&] { return sizeOf(d, main).w > normal.w; })) << "maximised";
-        { Shot(d, DefaultRootWindow(d), "maximised_bare.png"); }
-        std::this_thread::sleep_for(500ms);
-        button(48);
-        EXPECT_TRUE(waitUntil([&] { return sizeOf(d, main).w == normal.w && sizeOf(d, main).h == normal.h; }))
-            << "restored to " << normal.w << "x" << normal.h << ", not " << sizeOf(d, main).w << "x"
-            << sizeOf(d, main).h;
-    }
+    std::this_thread::sleep_for(500ms);
+    button(48);
+    EXPECT_TRUE(waitUntil([&] { return sizeOf(d, main).w > normal.w; })) << "maximised";
+    std::this_thread::sleep_for(700ms);
+    { Shot(d, DefaultRootWindow(d), (std::string("maximised_") + deskName(GetParam()) + ".png").c_str()); }
+    std::this_thread::sleep_for(500ms);
+    button(48);
+    EXPECT_TRUE(waitUntil([&] { return sizeOf(d, main).w == normal.w && sizeOf(d, main).h == normal.h; }))
+        << "restored to " << normal.w << "x" << normal.h << ", not " << sizeOf(d, main).w << "x" << sizeOf(d, main).h;
     EXPECT_EQ(desk.stop(), 0);
 }
 
@@ -298,7 +296,8 @@ bool hasNetState(Display* d, Window w, const char* state) {
 }
 
 // The boss key hides the player and brings it back, pinned on top or not: the same
-// window with the guest picture in it, and the key labels above the picture.
+// window with the guest picture in it, the key labels above the picture, and a top bar that
+// takes the next click.
 TEST_P(PlayerWindowE2e, TheBossKeyBringsBackThePictureAndTheLabelsPinnedOrNot) {
     Desktop desk(install_, GetParam());
     ASSERT_TRUE(desk.boot()) << install_.log();
@@ -315,19 +314,14 @@ TEST_P(PlayerWindowE2e, TheBossKeyBringsBackThePictureAndTheLabelsPinnedOrNot) {
     EXPECT_TRUE(labelsAboveView());
     const auto size = sizeOf(d, main);
     for (const bool pinned : {true, false}) {
-        // The top bar takes no click after the player came back (not mended yet, bare or under a
-        // window manager): the pin stays, and only the pinned round is played.
-        if (!pinned) break;
         const std::string name = std::string("boss_key_") + (pinned ? "pinned_" : "") + deskName(GetParam());
         // The top bar's "Keep on top", left of the mini player's and the window buttons: on, then
         // off.
         const auto pinIs = [&] { return hasNetState(d, main, "_NET_WM_STATE_ABOVE") == pinned; };
-        // A click that comes while the window still settles after its return may be lost: given again.
-        for (int attempt = 0; attempt < 3 && !pinIs(); ++attempt) {
-            clickAt(d, main, size.w - 117, 12);
-            waitUntil(pinIs, 3s);
-        }
-        ASSERT_TRUE(pinIs()) << name;
+        // One click, also the first after the window came back (the guest view takes the focus
+        // from the window only once the button is up).
+        clickAt(d, main, size.w - 117, 12);
+        ASSERT_TRUE(waitUntil(pinIs, 5s)) << name << ": the top bar took the click";
         std::this_thread::sleep_for(500ms);
         typeKeys(d, {XK_Control_L, XK_Shift_L}, XK_X);
         ASSERT_TRUE(waitUntil([&] { return shown(d, "Pie64") == 0; })) << name << ": hidden";
