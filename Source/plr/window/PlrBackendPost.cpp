@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "plr/PlrBackendPost.h"
+#include "xpl/Xhandoff.h"
 #include "xpl/Xpl.h"
 
 namespace {
@@ -75,7 +76,7 @@ bool plrBackendPost(std::function<void()> work, QObject* context) {
     // Held while posting: the application's and the backend's destruction wait for it.
     std::lock_guard lock(l.mutex);
     if (!l.app || (context && !l.backends.count(context))) return false;
-    QMetaObject::invokeMethod(context ? context : l.app, std::move(work), Qt::QueuedConnection);
+    QMetaObject::invokeMethod(context ? context : l.app, xplHandedOff(std::move(work)), Qt::QueuedConnection);
     return true;
 }
 
