@@ -6,6 +6,9 @@
 // its threads and resident memory must level off, no identity header or token may reach the other
 // host, and its log must say what went wrong once per reply, not once per byte.
 // TVX_E2E_PRODUCT_DIR runs another build's player (the sanitizer pass's: its reports fail the run).
+// To find what one kind of answer or one window does, TVX_SOAK_CLOUD_MODES names the hostile modes to
+// cycle ("garbage,oversized") and TVX_SOAK_CLOUD_ACTIONS the windows to click ("account,currency,games,
+// gallery,settings"); both default to all.
 #include <gtest/gtest.h>
 
 // This program alone writes PNGs: the writer is compiled here.
@@ -44,6 +47,16 @@ int soakSeconds() {
     const char* v = std::getenv("TVX_SOAK_CLOUD_SECONDS");
     const int s = v != nullptr ? std::atoi(v) : 0;
     return s > 0 ? s : 60;
+}
+
+// The comma-separated names of an environment variable; empty when it is unset.
+std::vector<std::string> namesFrom(const char* variable) {
+    std::vector<std::string> out;
+    const char* v = std::getenv(variable);
+    std::istringstream in(v != nullptr ? v : "");
+    for (std::string name; std::getline(in, name, ',');)
+        if (!name.empty()) out.push_back(name);
+    return out;
 }
 
 // One request the server saw.
@@ -383,7 +396,10 @@ TEST_F(CloudSoak, ThePlayerOutlivesAHostileCloud) {
         "DEFAULT_BROWSER=" + std::string(TVX_SOURCE_DIR) + "/Tests/fakecloud/browser",
         "TVX_FAKE_BROWSER_DELAY=1",
         "TVX_GUEST_OPEN_APPS=1",
-        "ASAN_OPTIONS=log_path=" + sanitizerLogs_ + "/asan:detect_leaks=0",
+        // A sanitizer player also reports what it leaked at its stop, less what Qt and its libraries keep
+        // to the end (the sanitizer pass's suppressions).
+        "ASAN_OPTIONS=log_path=" + sanitizerLogs_ + "/asan:detect_leaks=1",
+        "LSAN_OPTIONS=suppressions=" + std::string(TVX_SOURCE_DIR) + "/Tests/support/lsan.supp:print_suppressions=0",
         "UBSAN_OPTIONS=log_path=" + sanitizerLogs_ + "/ubsan:print_stacktrace=1",
     };
 
@@ -410,9 +426,17 @@ TEST_F(CloudSoak, ThePlayerOutlivesAHostileCloud) {
     // Each once before the clock, against the good cloud: the first opening of each window makes its
     // component and caches. The games tile goes on with "Continue anyway", right of its rule's blue button; the
     // settings tile with its one (blue) button.
-    const std::vector<std::function<void()>> actions = {[&] { account(); }, [&] { currency(); },
-                                                        [&] { ruleTile(kGamesX, true); }, [&] { galleryUpload(); },
-                                                        [&] { ruleTile(kSettingsX, false); }};
+    const std::vector<std::pair<std::string, std::function<void()>>> allActions = {
+        {"account", [&] { account(); }},
+        {"currency", [&] { currency(); }},
+        {"games", [&] { ruleTile(kGamesX, true); }},
+        {"gallery", [&] { galleryUpload(); }},
+        {"settings", [&] { ruleTile(kSettingsX, false); }}};
+    const std::vector<std::string> chosen = namesFrom("TVX_SOAK_CLOUD_ACTIONS");
+    std::vector<std::function<void()>> actions;
+    for (const auto& [name, action] : allActions)
+        if (chosen.empty() || std::find(chosen.begin(), chosen.end(), name) != chosen.end()) actions.push_back(action);
+    ASSERT_FALSE(actions.empty()) << "TVX_SOAK_CLOUD_ACTIONS names none of the windows";
     for (const auto& action : actions) action();
     closeNewWindows();
     std::this_thread::sleep_for(2s);
@@ -421,10 +445,13 @@ TEST_F(CloudSoak, ThePlayerOutlivesAHostileCloud) {
     const double phase = std::max(5.0, seconds / 18.0);
     const size_t logFrom = install_.log().size();
     const size_t requestsFrom = cloud_.requests().size();
+    boost::json::array modes;
+    for (const std::string& mode : namesFrom("TVX_SOAK_CLOUD_MODES")) modes.emplace_back(mode);
     cloud_.control(
         {{"lumio_data", plrEncryptPayload(lumioData)},
          {"start", std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count()},
-         {"phase_seconds", phase}});
+         {"phase_seconds", phase},
+         {"modes", modes}});
     const auto start = Clock::now(), end = start + std::chrono::seconds(seconds);
     // Ten samples over the run: every minute in the ten-minute form.
     const auto sampleEvery = std::chrono::milliseconds(seconds * 100);
