@@ -131,3 +131,20 @@ int utlTrimWorkingSet() {
     pageOut(getpid());
     return 0;
 }
+
+void utlLimitHeapRetention() {
+#ifdef __GLIBC__
+    // Setting either stops glibc from raising both to the largest mapped block freed so far (up to 32 and
+    // 64 MiB): a cloud reply of 16 MiB would leave every arena that later held a block of that order
+    // keeping as much free. Blocks from 1 MiB are mapped and unmapped on their own, and free tops above
+    // 1 MiB go back.
+    constexpr int kLargeBlock = 1024 * 1024;
+    mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+    mallopt(M_TRIM_THRESHOLD, kLargeBlock);
+    // By default every new thread (pooled workers, a render thread per window) may get an arena of its
+    // own, up to eight per core; each keeps the free blocks its threads left, pinned by a live one above
+    // them, and the player's resident memory grows with every arena that reaches its peak. A few shared
+    // arenas reuse those blocks.
+    mallopt(M_ARENA_MAX, 4);
+#endif
+}

@@ -372,6 +372,7 @@ void tearDown(MainState& s) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    utlLimitHeapRetention();
     uiLimitWindowMemory();
     reserveLateEnvironment();
     // The log lives in the data folder, which only an installation names.
