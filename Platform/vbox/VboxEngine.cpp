@@ -341,9 +341,10 @@ void (*startAgent(const Settings& s, const std::shared_ptr<MachineData>& m))() {
         return nullptr;
     }
     // One context per machine, kept for the life of the process: the agent may
-    // call back after this machine's run ended.
+    // call back after this machine's run ended, or while static objects are
+    // destroyed at exit, so neither the map nor its contexts are ever destroyed.
     static std::mutex contextsMutex;
-    static std::map<MachineData*, std::weak_ptr<MachineData>*> contexts;
+    static auto& contexts = *new std::map<MachineData*, std::weak_ptr<MachineData>*>;
     std::weak_ptr<MachineData>* context;
     {
         std::lock_guard guard(contextsMutex);

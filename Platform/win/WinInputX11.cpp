@@ -418,7 +418,10 @@ void attachX11() {
     g_x.fixes = XFixesQueryExtension(g_x.dpy, &fixesEvent, &fixesError) &&
                 XFixesQueryVersion(g_x.dpy, &fixesMajor, &fixesMinor) && fixesMajor >= 5;
     selectOnRoot(XIAllDevices, {XI_HierarchyChanged}, true);
-    qGuiApp->installNativeEventFilter(new X11Translator);  // lives as long as the application
+    // Kept for the rest of the process, past the application (whose filter list is its only other
+    // reference): an event delivered while the application ends may still reach it.
+    static X11Translator* const translator = new X11Translator;
+    qGuiApp->installNativeEventFilter(translator);
 }
 
 }  // namespace

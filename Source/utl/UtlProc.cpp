@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <vector>
@@ -130,4 +131,29 @@ int utlTrimWorkingSet() {
     malloc_trim(0);
     pageOut(getpid());
     return 0;
+}
+
+namespace {
+// A value set through the environment (the variable, or its glibc tunable) is the user's and is kept.
+bool heapSettingFromEnvironment(const char* variable, const char* tunable) {
+    const char* tunables = std::getenv("GLIBC_TUNABLES");
+    return std::getenv(variable) != nullptr || (tunables != nullptr && std::strstr(tunables, tunable) != nullptr);
+}
+}  // namespace
+
+void utlLimitHeapRetention() {
+#ifdef __GLIBC__
+    // Setting either stops glibc from raising both to the largest mapped block freed so far (up to 32 and
+    // 64 MiB): a cloud reply of 16 MiB would leave every arena that later held a block of that order
+    // keeping as much free. Blocks from 1 MiB are mapped and unmapped on their own, and free tops above
+    // 1 MiB go back.
+    constexpr int kLargeBlock = 1024 * 1024;
+    if (!heapSettingFromEnvironment("MALLOC_MMAP_THRESHOLD_", "mmap_threshold")) mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+    if (!heapSettingFromEnvironment("MALLOC_TRIM_THRESHOLD_", "trim_threshold")) mallopt(M_TRIM_THRESHOLD, kLargeBlock);
+    // By default every new thread (pooled workers, a render thread per window) may get an arena of its
+    // own, up to eight per core; each keeps the free blocks its threads left, pinned by a live one above
+    // them, and the player's resident memory grows with every arena that reaches its peak, times every
+    // player on the machine. A few shared arenas reuse those blocks (a click's latency stayed the same).
+    if (!heapSettingFromEnvironment("MALLOC_ARENA_MAX", "arena_max")) mallopt(M_ARENA_MAX, 4);
+#endif
 }

@@ -16,6 +16,11 @@ int utlKillKvrtSvc();
 int64_t utlTrimMemoryAllProcs();
 // Empties this process's working set; always 0.
 int utlTrimWorkingSet();
+// Fixes the C library's thresholds for mapping large blocks and giving back an arena's free top, and
+// keeps its threads to a few shared arenas. Called first in main, before any thread: otherwise, once a
+// large block was freed, glibc keeps up to twice its size free in an arena, and each of up to eight
+// arenas per core keeps the free memory its threads left.
+void utlLimitHeapRetention();
 // This process's parent, 0xFFFFFFFF when it is not found.
 uint32_t utlGetParentProcessId();
 

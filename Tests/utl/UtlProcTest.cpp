@@ -3,9 +3,13 @@
 #include <malloc.h>
 #include <unistd.h>
 
+#include <condition_variable>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
+#include <thread>
 #include <type_traits>
 #include <vector>
 
@@ -107,6 +111,97 @@ TEST(UtlProc, TrimWorkingSetGivesBackFreedHeap) {
     EXPECT_EQ(utlTrimWorkingSet(), 0);
     EXPECT_LT(residentBytes(), before - 32 * 1024 * 1024);
     free(pin);
+}
+
+// In a thread of its own (an arena of its own, as the cloud thread's): a 16 MiB block freed, then 8 MiB
+// blocks made and freed. The arenas' free bytes that stay afterwards.
+size_t keptFreeAfterLargeBlocks() {
+    size_t kept = 0;
+    std::thread([&] {
+        const size_t before = mallinfo2().fordblks;
+        char* reply = static_cast<char*>(malloc(16 << 20));
+        std::memset(reply, 1, 16 << 20);
+        benchmarkless::keep(reply);
+        free(reply);
+        for (int i = 0; i < 4; ++i) {
+            char* copy = static_cast<char*>(malloc(8 << 20));
+            std::memset(copy, 1, 8 << 20);
+            benchmarkless::keep(copy);
+            free(copy);
+        }
+        const size_t after = mallinfo2().fordblks;
+        kept = after > before ? after - before : 0;
+    }).join();
+    return kept;
+}
+
+TEST(UtlProc, ArenasGiveBackLargeBlocksAfterALargerOne) {
+#ifdef TVX_UNDER_SANITIZER
+    GTEST_SKIP() << "the sanitizers' allocators keep freed blocks to themselves";
+#endif
+    // Each in a fresh process of its own: the thresholds are the whole process's and only rise, and the
+    // arenas of the tests before would hold their own free blocks.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(std::_Exit(keptFreeAfterLargeBlocks() >= (8 << 20) ? 0 : 1), testing::ExitedWithCode(0), "")
+        << "without the limit an arena keeps the freed 8 MiB (the fixture shows the retention)";
+    EXPECT_EXIT(
+        {
+            utlLimitHeapRetention();
+            std::_Exit(keptFreeAfterLargeBlocks() < (1 << 20) ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "")
+        << "with it nothing of them stays free in the arenas";
+}
+
+// The arenas the C library holds while `threads` threads each keep a block.
+size_t arenasWithThreads(int threads) {
+    std::mutex m;
+    std::condition_variable cv;
+    int holding = 0;
+    bool done = false;
+    std::vector<std::thread> pool;
+    for (int i = 0; i < threads; ++i)
+        pool.emplace_back([&] {
+            void* block = malloc(4096);
+            benchmarkless::keep(block);
+            std::unique_lock lock(m);
+            ++holding;
+            cv.notify_all();
+            cv.wait(lock, [&] { return done; });
+            free(block);
+        });
+    size_t arenas = 0;
+    {
+        std::unique_lock lock(m);
+        cv.wait(lock, [&] { return holding == threads; });
+        char* text = nullptr;
+        size_t size = 0;
+        FILE* out = open_memstream(&text, &size);
+        malloc_info(0, out);
+        std::fclose(out);
+        for (const char* at = text; (at = std::strstr(at, "<heap nr=")) != nullptr; ++at) ++arenas;
+        std::free(text);
+        done = true;
+        cv.notify_all();
+    }
+    for (std::thread& t : pool) t.join();
+    return arenas;
+}
+
+TEST(UtlProc, ThreadsShareAFewArenas) {
+#ifdef TVX_UNDER_SANITIZER
+    GTEST_SKIP() << "the sanitizers' allocators have no arenas of glibc's";
+#endif
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(std::_Exit(arenasWithThreads(16) > 4 ? 0 : 1), testing::ExitedWithCode(0), "")
+        << "without the limit threads that allocate at once get arenas of their own";
+    EXPECT_EXIT(
+        {
+            utlLimitHeapRetention();
+            std::_Exit(arenasWithThreads(16) <= 4 ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "")
+        << "with it they share four at the most";
 }
 
 }  // namespace

@@ -6,6 +6,9 @@
 // its threads and resident memory must level off, no identity header or token may reach the other
 // host, and its log must say what went wrong once per reply, not once per byte.
 // TVX_E2E_PRODUCT_DIR runs another build's player (the sanitizer pass's: its reports fail the run).
+// To find what one kind of answer or one window does, TVX_SOAK_CLOUD_MODES names the hostile modes to
+// cycle ("garbage,oversized") and TVX_SOAK_CLOUD_ACTIONS the windows to click ("account,currency,games,
+// gallery,settings"); both default to all.
 #include <gtest/gtest.h>
 
 // This program alone writes PNGs: the writer is compiled here.
@@ -44,6 +47,16 @@ int soakSeconds() {
     const char* v = std::getenv("TVX_SOAK_CLOUD_SECONDS");
     const int s = v != nullptr ? std::atoi(v) : 0;
     return s > 0 ? s : 60;
+}
+
+// The comma-separated names of an environment variable; empty when it is unset.
+std::vector<std::string> namesFrom(const char* variable) {
+    std::vector<std::string> out;
+    const char* v = std::getenv(variable);
+    std::istringstream in(v != nullptr ? v : "");
+    for (std::string name; std::getline(in, name, ',');)
+        if (!name.empty()) out.push_back(name);
+    return out;
 }
 
 // One request the server saw.
@@ -103,6 +116,7 @@ private:
 // What /proc says of the player at one moment.
 struct Sample {
     int threads = 0;
+    int pooled = 0;  // of those, Qt's pool workers, which come and go with work and end after 30 s idle
     long rssKiB = 0;
 };
 
@@ -113,6 +127,9 @@ Sample sampleOf(int pid) {
         if (line.rfind("Threads:", 0) == 0) s.threads = std::atoi(line.c_str() + 8);
         if (line.rfind("VmRSS:", 0) == 0) s.rssKiB = std::atol(line.c_str() + 6);
     }
+    std::error_code ec;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/task", ec))
+        if (tvxtest::readFile(task.path().string() + "/comm") == "Thread (pooled)\n") ++s.pooled;
     return s;
 }
 
@@ -161,6 +178,28 @@ std::vector<std::string> linesBy(const std::string& log, int pid, size_t from, c
 std::string messageOf(const std::string& line) {
     const size_t at = line.find(": ", 30);
     return at == std::string::npos ? line : line.substr(at + 2);
+}
+
+// A leak report whose every block was allocated straight from a library already unloaded at the check
+// (Mesa unloads its software rasteriser when the display closes): the blocks lost their root with the
+// library's data, and no frame can be named. The player itself unloads nothing.
+bool onlyUnloadedLibraryLeaks(const std::string& report) {
+    if (report.find("ERROR: LeakSanitizer") == std::string::npos) return false;
+    std::istringstream lines(report);
+    size_t leaks = 0;
+    bool inLeak = false;
+    for (std::string line; std::getline(lines, line);) {
+        if (line.find("ERROR: ") != std::string::npos && line.find("ERROR: LeakSanitizer") == std::string::npos)
+            return false;
+        if (line.find(" leak of ") != std::string::npos) {
+            ++leaks;
+            inLeak = true;
+        } else if (inLeak && line.find("    #1 ") == 0) {
+            if (line.find("(<unknown module>)") == std::string::npos) return false;
+            inLeak = false;
+        }
+    }
+    return leaks > 0;
 }
 
 const Rgb kAccent = rgb(0x1A90FF), kAccentHover = rgb(0x2EA4FF);
@@ -383,7 +422,12 @@ TEST_F(CloudSoak, ThePlayerOutlivesAHostileCloud) {
         "DEFAULT_BROWSER=" + std::string(TVX_SOURCE_DIR) + "/Tests/fakecloud/browser",
         "TVX_FAKE_BROWSER_DELAY=1",
         "TVX_GUEST_OPEN_APPS=1",
-        "ASAN_OPTIONS=log_path=" + sanitizerLogs_ + "/asan:detect_leaks=0",
+        // A sanitizer player also reports what it leaked at its stop, less what Qt and its libraries keep
+        // to the end (the sanitizer pass's suppressions).
+        "ASAN_OPTIONS=log_path=" + sanitizerLogs_ + "/asan:detect_leaks=1",
+        // The report decides, not the exit code it would set.
+        "LSAN_OPTIONS=suppressions=" + std::string(TVX_SOURCE_DIR) +
+            "/Tests/support/lsan.supp:print_suppressions=0:exitcode=0",
         "UBSAN_OPTIONS=log_path=" + sanitizerLogs_ + "/ubsan:print_stacktrace=1",
     };
 
@@ -410,9 +454,17 @@ TEST_F(CloudSoak, ThePlayerOutlivesAHostileCloud) {
     // Each once before the clock, against the good cloud: the first opening of each window makes its
     // component and caches. The games tile goes on with "Continue anyway", right of its rule's blue button; the
     // settings tile with its one (blue) button.
-    const std::vector<std::function<void()>> actions = {[&] { account(); }, [&] { currency(); },
-                                                        [&] { ruleTile(kGamesX, true); }, [&] { galleryUpload(); },
-                                                        [&] { ruleTile(kSettingsX, false); }};
+    const std::vector<std::pair<std::string, std::function<void()>>> allActions = {
+        {"account", [&] { account(); }},
+        {"currency", [&] { currency(); }},
+        {"games", [&] { ruleTile(kGamesX, true); }},
+        {"gallery", [&] { galleryUpload(); }},
+        {"settings", [&] { ruleTile(kSettingsX, false); }}};
+    const std::vector<std::string> chosen = namesFrom("TVX_SOAK_CLOUD_ACTIONS");
+    std::vector<std::function<void()>> actions;
+    for (const auto& [name, action] : allActions)
+        if (chosen.empty() || std::find(chosen.begin(), chosen.end(), name) != chosen.end()) actions.push_back(action);
+    ASSERT_FALSE(actions.empty()) << "TVX_SOAK_CLOUD_ACTIONS names none of the windows";
     for (const auto& action : actions) action();
     closeNewWindows();
     std::this_thread::sleep_for(2s);
@@ -421,10 +473,13 @@ TEST_F(CloudSoak, ThePlayerOutlivesAHostileCloud) {
     const double phase = std::max(5.0, seconds / 18.0);
     const size_t logFrom = install_.log().size();
     const size_t requestsFrom = cloud_.requests().size();
+    boost::json::array modes;
+    for (const std::string& mode : namesFrom("TVX_SOAK_CLOUD_MODES")) modes.emplace_back(mode);
     cloud_.control(
         {{"lumio_data", plrEncryptPayload(lumioData)},
          {"start", std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count()},
-         {"phase_seconds", phase}});
+         {"phase_seconds", phase},
+         {"modes", modes}});
     const auto start = Clock::now(), end = start + std::chrono::seconds(seconds);
     // Ten samples over the run: every minute in the ten-minute form.
     const auto sampleEvery = std::chrono::milliseconds(seconds * 100);
@@ -455,7 +510,8 @@ TEST_F(CloudSoak, ThePlayerOutlivesAHostileCloud) {
     std::printf("soak: %d s, %zu clicks timed, worst %ld ms, %d first clicks that opened nothing\n", seconds,
                 clicks.size(), worst, firstMisses_);
     for (size_t i = 0; i < samples.size(); ++i)
-        std::printf("soak: sample %zu: %d threads, %ld KiB resident\n", i, samples[i].threads, samples[i].rssKiB);
+        std::printf("soak: sample %zu: %d threads (%d pooled), %ld KiB resident\n", i, samples[i].threads,
+                    samples[i].pooled, samples[i].rssKiB);
     std::printf("soak: threads at the start: %s\nsoak: threads at the end: %s\n", threadsBefore.c_str(),
                 threadsAfter.c_str());
     const std::vector<Seen> seen = cloud_.requests();
@@ -472,7 +528,10 @@ TEST_F(CloudSoak, ThePlayerOutlivesAHostileCloud) {
     // Levelled off: the last sample within 10 % of the third.
     ASSERT_GE(samples.size(), 4u);
     const Sample third = samples[2], last = samples.back();
-    EXPECT_LE(last.threads, third.threads * 11 / 10 + 1) << "threads grow: " << third.threads << " -> " << last.threads;
+    // The pool's workers are bounded by the pool and idle ones end: a sample that falls among them says
+    // nothing of growth.
+    const int thirdOwn = third.threads - third.pooled, lastOwn = last.threads - last.pooled;
+    EXPECT_LE(lastOwn, thirdOwn * 11 / 10 + 1) << "threads besides the pool's grow: " << thirdOwn << " -> " << lastOwn;
     // A minute is mostly the caches' first filling (fonts, images, the windows' first frames): the memory
     // bound holds the runs of five minutes and more, whose third sample comes after it.
     if (seconds >= 300)
@@ -549,8 +608,13 @@ TEST_F(CloudSoak, ThePlayerOutlivesAHostileCloud) {
     // The player stops as asked, and no sanitizer spoke.
     ASSERT_TRUE(requestStop("Pie64"));
     EXPECT_EQ(player_->waitExit(), 0) << install_.log();
-    for (const auto& entry : std::filesystem::directory_iterator(sanitizerLogs_))
-        ADD_FAILURE() << "sanitizer report " << entry.path() << ":\n" << tvxtest::readFile(entry.path().string());
+    for (const auto& entry : std::filesystem::directory_iterator(sanitizerLogs_)) {
+        const std::string report = tvxtest::readFile(entry.path().string());
+        if (onlyUnloadedLibraryLeaks(report))
+            std::printf("soak: leaks of a library unloaded before the check, not counted:\n%s\n", report.c_str());
+        else
+            ADD_FAILURE() << "sanitizer report " << entry.path() << ":\n" << report;
+    }
 }
 
 }  // namespace

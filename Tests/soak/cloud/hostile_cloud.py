@@ -9,7 +9,8 @@ for both addresses there, and keeps DIR/requests.log and reads DIR/control.json.
 "{{BASE}}" in a .json file becomes this server's address, "{{LUMIO_DATA}}" the control file's
 "lumio_data"). Until the control file (a JSON file, read at each request) holds
 {"start": <time.time()>, "phase_seconds": s}, every path on 127.0.0.1 is answered well. From then
-on every path is answered, phase after phase of s seconds each, in turn with:
+on every path is answered, phase after phase of s seconds each, in turn with (or with only the control's
+"modes", a list of the names below, when it has one):
 
   garbage     200, random bytes labelled application/json
   truncated   200, a Content-Length of the whole answer and half of it, then the connection closes
@@ -97,7 +98,8 @@ def mode_now():
     if "start" not in c:
         return "good"
     phase = int((time.time() - c["start"]) // max(1.0, float(c.get("phase_seconds", 10))))
-    return MODES[phase % len(MODES)]
+    modes = [m for m in c.get("modes", []) if m in MODES] or MODES
+    return modes[phase % len(modes)]
 
 
 def turn(name):

@@ -9,12 +9,10 @@
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <thread>
 
-#include <malloc.h>
 #include <unistd.h>
 
 #include "PlrDisplayLost.h"
@@ -87,20 +85,6 @@ void fail(MainState& s, int code, PlrStartupDialog dialog, const char* fatal) {
 void reserveLateEnvironment() {
     for (const char* name : {"VBOX_APP_HOME", "QTWEBENGINE_CHROMIUM_FLAGS", "QTWEBENGINE_REMOTE_DEBUGGING"})
         ::setenv(name, "", 0);
-}
-
-// glibc gives each thread that allocates while another holds the heap an arena
-// of its own, up to eight per CPU, and a freed block goes back only to its
-// arena: the render threads' shader compiles, the guest's devices and the
-// workers each keep megabytes of freed memory resident, multiplied by every
-// player on the machine. With two, a thread that finds one heap busy takes the
-// other (a click's latency stayed the same); a value the environment sets is kept.
-void limitMallocArenas() {
-#ifdef __GLIBC__
-    const char* tunables = std::getenv("GLIBC_TUNABLES");
-    if (std::getenv("MALLOC_ARENA_MAX") == nullptr && (tunables == nullptr || !std::strstr(tunables, "arena_max")))
-        mallopt(M_ARENA_MAX, 2);
-#endif
 }
 
 void registerCrashHandler() {
@@ -388,7 +372,7 @@ void tearDown(MainState& s) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    limitMallocArenas();
+    utlLimitHeapRetention();
     uiLimitWindowMemory();
     reserveLateEnvironment();
     // The log lives in the data folder, which only an installation names.
