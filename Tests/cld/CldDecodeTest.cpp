@@ -105,7 +105,7 @@ TEST(CldDecode, CorruptOrCutShortBodyFailsWhole) {
 // fails a trailer that lies, whichever way.
 TEST(CldDecode, ResultRoomFollowsTheOutputNotTheTrailer) {
     QByteArray big;
-    for (int i = 0; big.size() < 3'000'000; ++i) big += QByteArray::number(i * 7919) + ' ';
+    for (int i = 0; big.size() < 3'000'000; ++i) big += QByteArray::number(qint64(i) * 7919) + ' ';
     const auto withSize = [](QByteArray gz, uint32_t size) {
         for (int i = 0; i < 4; ++i) gz[gz.size() - 4 + i] = static_cast<char>(size >> (8 * i));
         return gz;
