@@ -30,9 +30,11 @@ constexpr const char* kDriverKey = "SYSTEM\\CurrentControlSet\\Services\\tarvixd
 // Holds TCP listeners on the ports a case wants taken.
 class PortBlock {
 public:
-    // A base with `count` ports after it that are all free now.
+    // A base with `count` ports after it that are all free now, below the kernel's ephemeral range
+    // (32768 and up by default), where another test's outgoing connection could take one meanwhile.
     static int freeBase(int count) {
-        for (int base = 20000 + (getpid() % 2000) * 11; base < 60000; base += 97) {
+        for (int i = 0; i < 120; ++i) {
+            const int base = 20000 + ((getpid() % 1000) * 11 + i * 97) % 12000;
             bool free = true;
             for (int p = base; p < base + count && free; ++p) {
                 QTcpServer probe;

@@ -448,9 +448,11 @@ TEST_F(LumioTest, GuestAuthStoresTheGuestsTokensBeforeItsContinuation) {
 
 // ---- The login server ----
 
-// A block of ten free loopback ports.
+// A block of ten free loopback ports, below the kernel's ephemeral range (32768 and up by default),
+// where another test's outgoing connection could take one meanwhile.
 int freePorts() {
-    for (int base = 20000 + (getpid() % 2000) * 10; base < 60000; base += 10) {
+    for (int n = 0; n < 1200; ++n) {
+        const int base = 20000 + ((getpid() % 1000) + n) * 10 % 12000;
         bool free = true;
         for (int i = 0; i < 10 && free; ++i) {
             QTcpServer probe;
