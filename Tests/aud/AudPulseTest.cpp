@@ -126,10 +126,15 @@ TEST(AudPulse, TheGuestsToneReachesTheChosenSinkAndMovesWithTheChoice) {
                "--load=module-null-sink sink_name=first sink_properties=device.description=ToneFirst",
                "--load=module-null-sink sink_name=second sink_properties=device.description=ToneSecond"});
     ASSERT_GT(server, 0);
-    struct Stop {
-        pid_t pid;
-        ~Stop() { stop(pid); }
-    } stopServer{server};
+    // The server outlives the test: Qt's audio engine is a global that keeps its connection until the
+    // process ends, and a server gone before it may take the engine's teardown down with it.
+    static struct Stop {
+        pid_t pid = -1;
+        ~Stop() {
+            if (pid > 0) stop(pid);
+        }
+    } stopServer;
+    stopServer.pid = server;
     ASSERT_TRUE(eventually([&] { return fs::exists(socket); }, 10s));
 
     // A fresh server's monitors deliver only from their second client on: wait until each does.
