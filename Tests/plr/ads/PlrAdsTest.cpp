@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <qpa/qwindowsysteminterface.h>
 #include <QDateTime>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
@@ -731,25 +732,44 @@ TEST_F(AdsTest, NoFlyerAfterAPortraitTurnOrAReplacementDuringTheWait) {
     }
 }
 
-TEST_F(AdsTest, AFlyerClosedByTheWindowManagerLetsTheNextLaunchShowOne) {
-    auto ads = placement(R"([{"ad_provider": "list"}])");
+TEST_F(AdsTest, AFlyerClosedByTheWindowManagerLetsTheNextLaunchAfterTheIntervalShowOne) {
+    // Due by the interval only: ten minutes after the last flyer.
+    auto ads = placement(R"([{"ad_provider": "list"}])", R"(["*"])", 0, 600);
     auto list = std::make_shared<ListServer>(1);
     list->add({"x"});
     ads->servers = {list};
     QQuickWindow parent;
     parent.setGeometry(100, 100, 800, 450);
     parent.show();
-    for (int launch = 0; launch < 2; ++launch) {
-        SCOPED_TRACE(launch);
+    confSetInstanceString("ads_display_time", "20261214T080000");
+    // Alt+F4 or the task bar: the window system's close request (what the platform plugin
+    // makes of WM_DELETE_WINDOW), or a plain close of the window; not the flyer's buttons.
+    const std::vector<std::pair<const char*, void (*)(QWindow*)>> closes = {
+        {"window system",
+         [](QWindow* w) { QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::SynchronousDelivery>(w); }},
+        {"QWindow::close", [](QWindow* w) { w->close(); }},
+    };
+    int hour = 9;
+    for (const auto& [how, close] : closes) {
+        SCOPED_TRACE(how);
+        at(2026, 12, 14, hour);
         ASSERT_TRUE(ads->showAd("com.game", &parent, QRect(110, 140, 780, 400)));
         ASSERT_TRUE(tvxtest::pumpUntil([] { return flyer() != nullptr; }));
-        // Alt+F4 or the task bar: the window system closes the window, not the flyer's buttons.
-        flyer()->close();
+        close(flyer());
         ASSERT_TRUE(tvxtest::pumpUntil([&] { return !ads->flyerPending(); }));
         EXPECT_EQ(flyer(), nullptr);
         EXPECT_EQ(ads->adUi, nullptr);
+        // Within the interval: no flyer; once it has passed, the next launch gets one.
+        at(2026, 12, 14, hour, 9);
+        EXPECT_FALSE(ads->showAd("com.game", &parent, QRect(110, 140, 780, 400)));
+        at(2026, 12, 14, hour, 10);
+        ASSERT_TRUE(ads->showAd("com.game", &parent, QRect(110, 140, 780, 400)));
+        ASSERT_TRUE(tvxtest::pumpUntil([] { return flyer() != nullptr; }));
+        plrInterstitialAdCloseUi(ads);
+        ASSERT_TRUE(tvxtest::pumpUntil([&] { return flyer() == nullptr && !ads->flyerPending(); }));
+        ++hour;
     }
-    // Each close refetches its server, as the close button does.
+    // Each window-manager close refetches its server, as the close button does.
     EXPECT_TRUE(tvxtest::pumpUntil([] {
         const auto c = calls();
         return std::count(c.begin(), c.end(), "fetch(1)") == 2;
