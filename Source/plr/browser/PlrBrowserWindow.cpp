@@ -18,6 +18,7 @@
 #include "ui/Ui.h"
 #include "ui/UiLinks.h"
 #include "ui/UiNative.h"
+#include "xpl/XguiThread.h"
 #include "xpl/Xpl.h"
 
 namespace {
@@ -42,6 +43,8 @@ void plrSetUserAgentRules(PlrUserAgentRules rules) {
 }
 
 std::string plrBrowserAgentForHost(const std::string& host) {
+    // The web engine asks on the GUI thread; the default agent is the backend's property.
+    XPL_ASSERT_GUI_THREAD();
     if (!g_plr) return {};
     const std::string fallback =
         g_plr->plrBackend ? g_plr->plrBackend->property("pBrowserUserAgent").toString().toStdString() : "";

@@ -16,5 +16,6 @@ std::string plrUserAgentForHost(const std::string& host, const PlrUserAgentRules
 // Replaces the host table (the boot-time data's "user-agents"); any thread.
 void plrSetUserAgentRules(PlrUserAgentRules rules);
 // The agent the interceptor sets for a request to `host`: the table's, else the
-// browser's default (pBrowserUserAgent); empty leaves the request as it is.
+// browser's default (pBrowserUserAgent); empty leaves the request as it is. GUI thread,
+// where the web engine calls its interceptor; the table is read under its lock.
 std::string plrBrowserAgentForHost(const std::string& host);
