@@ -34,7 +34,7 @@ void plrHandleBootTimeData(int error, const QByteArray& body);
 // The game-title reply asked for by the banner step.
 void plrHandleAppPackageCustomInfo(int error, const QByteArray& body);
 
-// ---- Consumers of sections whose modules are not built yet (Source/PENDING.md) ----
+// ---- Consumers of sections, defined by the modules above this one (plr_lumio, plr_stream) ----
 // The deciphered "lumio_data" text (never logged): the service client, the upload
 // limit and the account refreshes. May throw; the caller logs the section's failure.
 void plrLumioApplyBootData(const std::string& plainText);

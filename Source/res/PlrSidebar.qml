@@ -56,7 +56,7 @@ Rectangle {
     function fGetInstallApkBtnEnabled() { return installApkBtn.enabled }
     function fGetMacroBtnEnabled() { return macroBtn.enabled }
     // No buttons here for the location provider and the instance manager, but their
-    // shortcuts run (the windows not built say so): a key the player owns never reaches the game.
+    // shortcuts run: a key the player owns never reaches the game.
     function fGetOpenMediaFolderBtnEnabled() { return mediaFolderBtn.enabled }
     function fGetLocationBtnEnabled() { return true }
     function fGetMimBtnEnabled() { return true }
@@ -387,17 +387,6 @@ Rectangle {
         onHoveredChanged: hovered ? toolTip.fShowFor(sideButton, sidebar.fToolTipText(sideButton), 0)
                                   : toolTip.fHideFor(sideButton)
         onClicked: toolTip.fHideFor(sideButton)
-    }
-    // A button of a module that is not built: shown dimmed, its tooltip says so.
-    component PendingButton: SideButton {
-        id: pendingButton
-        enabled: false
-        // A disabled control gets no hover, so the tooltip follows the pointer itself.
-        HoverHandler {
-            enabled: true
-            onHoveredChanged: hovered ? toolTip.fShowFor(pendingButton, pendingButton.pToolTipText, 0)
-                                      : toolTip.fHideFor(pendingButton)
-        }
     }
 
     // In a short window the column scrolls with the wheel above the settings button, and a thin

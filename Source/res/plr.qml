@@ -405,7 +405,7 @@ ApplicationWindow {
         settingsLoader.active = false
     }
 
-    // Stand-ins of windows whose modules are not built yet: the user sees a short notice.
+    // A window whose backend object this program lacks: the user sees a short notice.
     function fShowNotAvailable(what) { fShowToast(qsTr("%1 is not available in this version").arg(what)) }
     // The macro manager beside this window; the top bar's strip shows a recording or a run.
     property var pMacroManagerWindow: null
