@@ -741,8 +741,7 @@ TEST_F(LumioTest, ServiceSigninAlsoSignsInTheCurrencyOnceAndTellsAndroid) {
         EXPECT_EQ(bytes.find("tk-acc-91f"), std::string::npos) << entry.path();
         EXPECT_EQ(bytes.find("tk-ref-3c8"), std::string::npos) << entry.path();
     }
-    const int modules[] = {kPlr, XLOG_MODULE_CLD, XLOG_MODULE_CONF};
-    for (int module : modules)
+    for (int module = 0; module < XLOG_MODULE_COUNT; ++module)
         for (const std::string& line : log.texts(module)) {
             EXPECT_EQ(line.find("tk-acc-91f"), std::string::npos) << line;
             EXPECT_EQ(line.find("tk-ref-3c8"), std::string::npos) << line;
