@@ -75,7 +75,7 @@ public:
     void getGuestAccountAuth(LumioDoneCallback onDone);
     // One refresh per account type at a time: a request made while one runs waits for its answer.
     // Exactly one of the two runs: on-refreshed once a new token is stored, on-failure for every
-    // other outcome (refused, lost, "success" false, unreadable, not stored).
+    // other outcome (refused, lost, unanswered in time, "success" false, unreadable, not stored).
     void refreshExpiredToken(const std::string& accountType, LumioDoneCallback onRefreshed,
                              LumioDoneCallback onFailure);
     void accountSignout(const std::string& accountType);
@@ -112,6 +112,8 @@ public:
 
     // Tests: the bounds of the login server (defaults 64 KiB, 30 s idle, 10 min listening).
     static void setServerLimits(int maxRequestBytes, int idleMs, int lifetimeMs);
+    // Tests: how long a token refresh may go unanswered before its waiters fail (default 20 s).
+    static void setRefreshBound(int ms);
 
 private:
     struct Connection;
@@ -133,8 +135,11 @@ private:
                                                                 std::function<void()> retry,
                                                                 std::function<void()> failure,
                                                                 std::function<void(const QByteArray&)> onBody);
+    using RefreshWaiters = std::vector<std::pair<LumioDoneCallback, LumioDoneCallback>>;
+    // The waiters of refresh `id` of the entry, which then ends; none when it has ended already.
+    RefreshWaiters takeWaiters(const std::string& refreshEntry, uint64_t id);
     // Refreshed: every waiter's retry runs; otherwise every waiter's failure action does.
-    void finishRefresh(const std::string& refreshEntry, bool refreshed);
+    static void runWaiters(RefreshWaiters waiters, bool refreshed);
 
     void onConnectionData(QTcpSocket* socket);
     void handleRequest(QTcpSocket* socket, const QByteArray& request);
@@ -161,6 +166,7 @@ private:
 
     XplMutex refreshMutex_;
     std::map<std::string, std::shared_ptr<Refresh>> refreshes_ XPL_GUARDED_BY(refreshMutex_);
+    uint64_t refreshCount_ XPL_GUARDED_BY(refreshMutex_) = 0;
 };
 
 // The one client, or null (read with acquire: it is made on the GUI thread and read on any).

@@ -26,11 +26,17 @@
 
 namespace {
 constexpr int kLogModule = XLOG_MODULE_PLR;
-}
+// The cloud client has no time-out of its own: a refresh the service never answers would keep
+// every later request of its account waiting for it.
+std::atomic<int> g_refreshBoundMs{20000};
+}  // namespace
 
 struct LumioCommunication::Refresh {
+    uint64_t id = 0;
     std::vector<std::pair<LumioDoneCallback, LumioDoneCallback>> waiters;
 };
+
+void LumioCommunication::setRefreshBound(int ms) { g_refreshBoundMs.store(ms); }
 
 LumioCommunication* plrLumioCommunication() {
     if (!g_plr) return nullptr;
@@ -110,6 +116,7 @@ std::function<void(int, const QByteArray&)> LumioCommunication::authorisedReply(
 void LumioCommunication::refreshExpiredToken(const std::string& accountType, LumioDoneCallback onRefreshed,
                                              LumioDoneCallback onFailure) {
     const std::string key = LumioTokenStore::refreshEntry(accountType);
+    uint64_t id = 0;
     {
         XplLock lock(refreshMutex_);
         auto& running = refreshes_[key];
@@ -118,13 +125,14 @@ void LumioCommunication::refreshExpiredToken(const std::string& accountType, Lum
             return;
         }
         running = std::make_shared<Refresh>();
+        running->id = id = ++refreshCount_;
         running->waiters.emplace_back(std::move(onRefreshed), std::move(onFailure));
     }
     XLOGFI(kLogModule, "Lumio token expired, fetching again from refresh token, accountType: {}", accountType);
     const std::string refreshToken = LumioTokenStore::get(key);
-    cldGetLumioToken(
+    const int sent = cldGetLumioToken(
         ssoHost_, refreshToken, clientId_, clientSecret_, false,
-        [this, accountType, key](int error, const QByteArray& body) {
+        [this, accountType, key, id](int error, const QByteArray& body) {
             if (error != 0) {
                 const int status = cldGetLastHttpStatusCode();
                 if (status == 400 || status == 401) {
@@ -136,7 +144,7 @@ void LumioCommunication::refreshExpiredToken(const std::string& accountType, Lum
                     XLOGW(kLogModule, "%s: the token refresh failed (status %d): the account stays signed in",
                           "refreshExpiredToken", status);
                 }
-                finishRefresh(key, false);
+                runWaiters(takeWaiters(key, id), false);
                 return;
             }
             bool refreshed = false;
@@ -149,19 +157,45 @@ void LumioCommunication::refreshExpiredToken(const std::string& accountType, Lum
             // A "success" of false, an unreadable answer or a token that could not be stored gives
             // no token: the waiting requests fail now rather than wait for good.
             if (!refreshed) XLOGW(kLogModule, "%s: no new token: the waiting requests fail", "refreshExpiredToken");
-            finishRefresh(key, refreshed);
+            runWaiters(takeWaiters(key, id), refreshed);
         });
+    if (sent != 0) {
+        XLOGW(kLogModule, "%s: the token request was not sent: the waiting requests fail", "refreshExpiredToken");
+        runWaiters(takeWaiters(key, id), false);
+        return;
+    }
+    // Bounded on the GUI thread, whose timer goes with this object; a late answer still stores its
+    // token, but its waiters have already failed and a newer refresh is not its to end.
+    const int bound = g_refreshBoundMs.load();
+    QMetaObject::invokeMethod(
+        this,
+        [this, key, id, bound] {
+            QTimer::singleShot(bound, this, [this, key, id] {
+                auto waiters = takeWaiters(key, id);
+                if (waiters.empty()) return;
+                XLOGW(kLogModule, "%s: the token refresh got no answer in time: the waiting requests fail",
+                      "refreshExpiredToken");
+                // Off the GUI thread, as the waiters' actions run for every other end of a refresh.
+                std::thread([waiters = std::move(waiters)]() mutable {
+                    runWaiters(std::move(waiters), false);
+                }).detach();
+            });
+        },
+        Qt::QueuedConnection);
 }
 
-void LumioCommunication::finishRefresh(const std::string& key, bool refreshed) {
-    std::vector<std::pair<LumioDoneCallback, LumioDoneCallback>> waiters;
-    {
-        XplLock lock(refreshMutex_);
-        auto it = refreshes_.find(key);
-        if (it == refreshes_.end()) return;
-        waiters = std::move(it->second->waiters);
-        refreshes_.erase(it);
-    }
+std::vector<std::pair<LumioDoneCallback, LumioDoneCallback>> LumioCommunication::takeWaiters(const std::string& key,
+                                                                                             uint64_t id) {
+    XplLock lock(refreshMutex_);
+    auto it = refreshes_.find(key);
+    if (it == refreshes_.end() || it->second->id != id) return {};
+    auto waiters = std::move(it->second->waiters);
+    refreshes_.erase(it);
+    return waiters;
+}
+
+void LumioCommunication::runWaiters(std::vector<std::pair<LumioDoneCallback, LumioDoneCallback>> waiters,
+                                    bool refreshed) {
     // Each waiter ends exactly once: its retry, or its failure.
     for (auto& waiter : waiters) {
         if (refreshed) {

@@ -61,7 +61,7 @@ void LumioBackend::redeemGiftCard(const QString& giftCode, bool retried) {
         return;
     }
     XLOGD(kLogModule, "redeemPebcoinGiftCard encrypted data sent..");
-    cldClaimPebcoinGiftCode(
+    const int sent = cldClaimPebcoinGiftCode(
         data, installedAppsText(), [this, giftCode, tryAgain, retried](int error, const QByteArray& body) {
             bool success = false;
             QString message = giftCardText(QT_TRANSLATE_NOOP("QObject", "This gift card code is invalid or expired."));
@@ -89,6 +89,8 @@ void LumioBackend::redeemGiftCard(const QString& giftCode, bool retried) {
             }
             finishGiftCard(giftCode, success, message, reason);
         });
+    // Not sent (the cloud client does not run): no reply will come to answer the window.
+    if (sent != 0) answer(false, tryAgain);
 }
 
 void LumioBackend::finishGiftCard(const QString& giftCode, bool success, const QString& message,

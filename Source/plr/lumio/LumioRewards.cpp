@@ -114,12 +114,15 @@ void LumioBackend::claimWorker(const PebcoinClaimRequest& claim, bool retried) {
         return;
     }
     XLOGD(kLogModule, "checkAndClaimPebcoinReward encrypted data sent..");
-    cldClaimPebcoinRewards(data, age, [this, claim, sentOrderIds, retried](int error, const QByteArray& body) {
-        const int status = cldGetLastHttpStatusCode();
-        std::thread([this, claim, sentOrderIds, error, status, body, retried] {
-            handleRewardReply(false, claim, sentOrderIds, error, status, body, retried);
-        }).detach();
-    });
+    const int sent =
+        cldClaimPebcoinRewards(data, age, [this, claim, sentOrderIds, retried](int error, const QByteArray& body) {
+            const int status = cldGetLastHttpStatusCode();
+            std::thread([this, claim, sentOrderIds, error, status, body, retried] {
+                handleRewardReply(false, claim, sentOrderIds, error, status, body, retried);
+            }).detach();
+        });
+    // Not sent (the cloud client does not run): no reply will come to complete it.
+    if (sent != 0) completeReward(false, claim, sentOrderIds, false, new PebcoinRewardSuccessData());
 }
 
 void LumioBackend::checkPebcoinGuestReward(const QString& offerType, double transactionAmount, const QString& appPkg,

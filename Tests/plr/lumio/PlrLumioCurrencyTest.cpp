@@ -541,7 +541,10 @@ TEST_F(CurrencyTest, EveryWaitingRequestRefusedWithA401CompletesOnceWhateverTheR
         {"store write fails", json(R"({"success":true,"token":"tok-2"})"), true, false},
         {"network error", {200, "", {}, 0, "close"}, false, false},
         {"5xx", json("", 503), false, false},
+        // Unanswered for good: its waiters fail at the bound, and the next 401 starts a refresh of its own.
+        {"no answer", {200, "", {}, 0, "hang"}, false, false},
     };
+    LumioCommunication::setRefreshBound(1000);
     const std::string store = LumioTokenStore::path();
     for (const Refresh& r : refreshes) {
         for (const Waiting& w : waitingRequests()) {
@@ -571,11 +574,12 @@ TEST_F(CurrencyTest, EveryWaitingRequestRefusedWithA401CompletesOnceWhateverTheR
             EXPECT_EQ(qml(w.answer)[0].args[0], r.refreshed ? "true" : "false");
             EXPECT_EQ(requestsTo(w.path).size() - sentBefore, r.refreshed ? 2u : 1u);
             // One refresh (the network layer itself may try a closed connection again).
-            if (r.rule.mode.empty()) {
+            if (r.rule.mode != "close") {
                 EXPECT_EQ(requestsTo(kToken).size() - tokensBefore, 1u);
             }
         }
     }
+    LumioCommunication::setRefreshBound(20000);
     ASSERT_EQ(chmod(store.c_str(), 0600), 0);
 }
 

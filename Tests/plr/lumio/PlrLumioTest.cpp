@@ -415,6 +415,21 @@ TEST_F(LumioTest, ConcurrentRefusalsShareOneRefresh) {
     EXPECT_EQ(countTo(kBalance), 8);
 }
 
+// A token request the cloud client does not send has no answer to wait for: its waiter fails at
+// once, and the next refresh is a new one rather than a wait behind it.
+TEST_F(LumioTest, ARefreshThatCannotBeSentFailsItsWaiterAtOnce) {
+    LumioCommunication offline(nullptr, "cid-1", "secret-1", "", QString());
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        int refreshed = 0, failed = 0;
+        offline.refreshExpiredToken(
+            "pebcoin", [&] { ++refreshed; }, [&] { ++failed; });
+        EXPECT_EQ(failed, 1);
+        EXPECT_EQ(refreshed, 0);
+    }
+    EXPECT_EQ(countTo(kToken), 0);
+}
+
 TEST_F(LumioTest, BalancePastThirtyTwoBitsSaturates) {
     const std::pair<const char*, int> cases[] = {
         {R"({"success":true,"totalBalance":5000000000})", INT_MAX},
@@ -726,8 +741,7 @@ TEST_F(LumioTest, ServiceSigninAlsoSignsInTheCurrencyOnceAndTellsAndroid) {
         EXPECT_EQ(bytes.find("tk-acc-91f"), std::string::npos) << entry.path();
         EXPECT_EQ(bytes.find("tk-ref-3c8"), std::string::npos) << entry.path();
     }
-    const int modules[] = {kPlr, XLOG_MODULE_CLD, XLOG_MODULE_CONF};
-    for (int module : modules)
+    for (int module = 0; module < XLOG_MODULE_COUNT; ++module)
         for (const std::string& line : log.texts(module)) {
             EXPECT_EQ(line.find("tk-acc-91f"), std::string::npos) << line;
             EXPECT_EQ(line.find("tk-ref-3c8"), std::string::npos) << line;
