@@ -144,48 +144,66 @@ bool readFile(const QString& path, QByteArray* out) {
     return true;
 }
 
-// The text of each element of a top-level array member, as it stands in the file, for the elements
-// that are written back unread. The text has parsed as JSON already; a later member of the same key
-// wins, as in the parser. Empty when the layout is not the expected one.
+// The members of the file's top-level object as they stand in it: the text of each element of an
+// array member, for the elements that are written back unread, and where each value lies, for the tab
+// save that changes one value alone. The text has parsed as JSON already; a later member of the same
+// key wins, as in the parser. Empty or false when the layout is not the expected one.
 class RawElements {
 public:
     explicit RawElements(const QByteArray& text) : t_(text) {}
-    std::vector<QByteArray> of(QLatin1String key) {
-        std::vector<QByteArray> out;
+    struct Member {
+        QByteArray name;
+        qsizetype from = 0, to = 0;  // the value
+    };
+    // The members in file order and where the object's closing brace is.
+    bool members(std::vector<Member>* out, qsizetype* close) {
+        out->clear();
         i_ = 0;
         space();
-        if (!eat('{')) return {};
+        if (!eat('{')) return false;
         space();
-        if (eat('}')) return {};
+        if (peek() == '}') {
+            *close = i_;
+            return true;
+        }
         for (;;) {
             space();
             const qsizetype start = i_;
-            if (peek() != '"' || !skip()) return {};
-            const QByteArray name = t_.mid(start + 1, i_ - start - 2);
+            if (peek() != '"' || !skip()) return false;
+            Member m{t_.mid(start + 1, i_ - start - 2)};
             space();
-            if (!eat(':')) return {};
+            if (!eat(':')) return false;
             space();
-            if (name == QByteArray(key.data(), key.size()) && peek() == '[') {
-                out.clear();
-                ++i_;
-                space();
-                if (!eat(']'))
-                    for (;;) {
-                        space();
-                        const qsizetype at = i_;
-                        if (!skip()) return {};
-                        out.push_back(t_.mid(at, i_ - at));
-                        space();
-                        if (eat(',')) continue;
-                        if (eat(']')) break;
-                        return {};
-                    }
-            } else if (!skip()) {
-                return {};
-            }
+            m.from = i_;
+            if (!skip()) return false;
+            m.to = i_;
+            out->push_back(std::move(m));
             space();
             if (eat(',')) continue;
-            if (eat('}')) return out;
+            *close = i_;
+            return eat('}');
+        }
+    }
+    std::vector<QByteArray> of(QLatin1String key) {
+        std::vector<Member> all;
+        qsizetype close = 0;
+        if (!members(&all, &close)) return {};
+        const QByteArray name(key.data(), key.size());
+        auto m = std::find_if(all.rbegin(), all.rend(),
+                              [&](const Member& e) { return e.name == name && t_[e.from] == '['; });
+        if (m == all.rend()) return {};
+        std::vector<QByteArray> out;
+        i_ = m->from + 1;
+        space();
+        if (eat(']')) return out;
+        for (;;) {
+            space();
+            const qsizetype at = i_;
+            if (!skip()) return {};
+            out.push_back(t_.mid(at, i_ - at));
+            space();
+            if (eat(',')) continue;
+            if (eat(']')) return out;
             return {};
         }
     }
@@ -228,6 +246,24 @@ private:
     const QByteArray& t_;
     qsizetype i_ = 0;
 };
+
+// The file's text with "TabIndex" set to `tab` and every other byte as it was: what could not be read
+// stays as it stands. `text` has parsed as a JSON object.
+QByteArray withTabIndex(const QByteArray& text, int tab) {
+    std::vector<RawElements::Member> members;
+    qsizetype close = 0;
+    if (!RawElements(text).members(&members, &close)) {
+        QJsonObject root = QJsonDocument::fromJson(text).object();
+        root.insert("TabIndex", tab);
+        return QJsonDocument(root).toJson(QJsonDocument::Indented);
+    }
+    const QByteArray value = QByteArray::number(tab);
+    QByteArray out = text;
+    auto m = std::find_if(members.rbegin(), members.rend(), [](const auto& e) { return e.name == "TabIndex"; });
+    if (m != members.rend()) return out.replace(m->from, m->to - m->from, value);
+    if (members.empty()) return out.insert(close, "\"TabIndex\": " + value);
+    return out.insert(members.back().to, ",\n    \"TabIndex\": " + value);
+}
 
 // One Organization entry, or null after its error line.
 std::shared_ptr<MnsMacroInfo> organizationEntry(const QJsonObject& o) {
@@ -887,8 +923,7 @@ void mnsSaveTabIndex() {
               utlPathToUtf8(mnsMetaDataPath()).c_str());
         return;
     }
-    QJsonObject root = doc.object();
-    root.insert("TabIndex", model->pTabIndex());
+    const QByteArray text = withTabIndex(bytes, model->pTabIndex());
     // Another instance's write that this one has not read stays news to the next full save.
     const FileIdentity old = identityOf(mnsMetaDataPath());
     QSaveFile file(metaDataFile());
@@ -896,7 +931,7 @@ void mnsSaveTabIndex() {
         XLOGE(kLogModule, "Failed in file open : %s", file.errorString().toStdString().c_str());
         return;
     }
-    file.write(QJsonDocument(root).toJson(QJsonDocument::Indented));
+    file.write(text);
     if (!file.commit())
         XLOGFW(kLogModule, "{}: Failed to commit changes to file", "mnsSaveTabIndex");
     else {

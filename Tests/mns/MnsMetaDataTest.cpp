@@ -250,15 +250,36 @@ TEST_F(MnsMetaDataTest, WhatCouldNotBeReadIsWrittenBackAsItStands) {
     }
 }
 
+// The tab save changes the tab's value alone: every other byte stays, a record the list could not
+// read too, in whatever layout the file has it; the next full save still writes that record as it stood.
 TEST_F(MnsMetaDataTest, TheTabSaveRewritesOnlyTheTab) {
-    writeMetaData(R"({"Macros":[)" + macro("A") + R"(],"Organization":[)" + entry("A", 0, false, -1) +
-                  R"(],"Extra":{"kept":[1,2]},"TabIndex":0})");
-    ASSERT_TRUE(load());
-    QJsonObject expected = object(metaDataText());
-    model_->setPTabIndex(2);
-    mnsSaveTabIndex();
-    expected.insert("TabIndex", 2);
-    EXPECT_EQ(object(metaDataText()), expected);
+    const std::string refused = R"({ "Name" : "B",  "LoopIterations" : "seven",
+      "Acceleration": 1.50 })";
+    const std::string head = R"({"Macros":[)" + macro("A") + ",\n  " + refused + R"(],"Organization":[)" +
+                             entry("A", 0, false, -1) + R"(],"Extra":{"kept":[1, 2.50]})";
+    struct Case {
+        std::string file, saved;
+    };
+    const Case cases[] = {
+        {head + R"(,"TabIndex":0})", head + R"(,"TabIndex":1})"},
+        {head + R"(,"TabIndex":2, "TabIndex": 2.4 , "Z": null} )",
+         head + R"(,"TabIndex":2, "TabIndex": 1 , "Z": null} )"},
+        {head + "\n}\n", head + ",\n    \"TabIndex\": 1\n}\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        writeMetaData(c.file);
+        ASSERT_TRUE(load());
+        EXPECT_EQ(names(), (Names{"A"}));
+        model_->setPTabIndex(1);
+        mnsSaveTabIndex();
+        EXPECT_EQ(metaDataText(), c.saved);
+    }
+    mnsSaveToMacroMetaData(nullptr);
+    flushPosted();
+    const std::string saved = metaDataText();
+    EXPECT_EQ(saved.find(refused), saved.rfind(refused));
+    EXPECT_NE(saved.find(refused), std::string::npos) << saved;
 }
 
 TEST_F(MnsMetaDataTest, RenamingMovesTheFileAndTheStartUpSettingOrKeepsTheOldName) {
