@@ -247,6 +247,26 @@ private:
     qsizetype i_ = 0;
 };
 
+// The text of element `i` of the top-level array `key` of `bytes` (parsed as `array`), as it stands in
+// the file; each array's texts are found once. Qt's compact form of the element when the layout is not
+// the expected one.
+class ElementTexts {
+public:
+    explicit ElementTexts(const QByteArray& bytes) : bytes_(bytes) {}
+    QByteArray of(QLatin1String key, const QJsonArray& array, int i) {
+        auto it = texts_.find(key);
+        if (it == texts_.end()) it = texts_.emplace(key, RawElements(bytes_).of(key)).first;
+        const std::vector<QByteArray>& texts = it->second;
+        if (texts.size() == static_cast<size_t>(array.size())) return texts[static_cast<size_t>(i)];
+        const QByteArray one = QJsonDocument(QJsonArray{array.at(i)}).toJson(QJsonDocument::Compact);
+        return one.mid(1, one.size() - 2);
+    }
+
+private:
+    const QByteArray& bytes_;
+    std::map<QString, std::vector<QByteArray>> texts_;
+};
+
 // The file's text with "TabIndex" set to `tab` and every other byte as it was: what could not be read
 // stays as it stands. `text` has parsed as a JSON object.
 QByteArray withTabIndex(const QByteArray& text, int tab) {
@@ -401,10 +421,20 @@ void takeInOthersMacros(Snapshot& snap, const std::shared_ptr<MnsMacroInfo>& new
     for (const auto& e : snap.entries)
         if (!e->isFolder) known.insert(e->name);
     if (newMacro) known.insert(newMacro->name);
-    for (const QJsonValue& element : macros) {
-        std::unique_ptr<MnsMacroInfo> record = mnsConvertJsonObjToMacroInfo(element.toObject());
-        if (!record || record->name.isEmpty() || known.contains(record->name) ||
-            metaState().forgotten.contains(record->name))
+    ElementTexts raw(bytes);
+    for (int i = 0; i < macros.size(); ++i) {
+        std::unique_ptr<MnsMacroInfo> record = mnsConvertJsonObjToMacroInfo(macros.at(i).toObject());
+        if (!record) {
+            // Not readable here either: written back as it stands, as the load keeps one.
+            const QString name = macros.at(i).toObject().value(QLatin1String("Name")).toString();
+            if (known.contains(name) || metaState().forgotten.contains(name)) continue;
+            const QByteArray text = raw.of(QLatin1String("Macros"), macros, i);
+            std::vector<MetaState::KeptMacro>& kept = metaState().keptMacros;
+            if (std::none_of(kept.begin(), kept.end(), [&](const auto& k) { return k.text == text; }))
+                kept.push_back({name, text});
+            continue;
+        }
+        if (record->name.isEmpty() || known.contains(record->name) || metaState().forgotten.contains(record->name))
             continue;
         XLOGI(kLogModule, "%s: %s of another instance kept", "mnsSaveToMacroMetaData", qPrintable(record->name));
         auto entry = std::make_shared<MnsMacroInfo>(*record);
@@ -770,15 +800,7 @@ std::vector<std::unique_ptr<MnsMacroInfo>> mnsLoadMacroMetadataInto(MnsMacroView
 
     // What the list cannot take is kept as it stands, for a load that fills the list.
     const bool filling = addToModel && model;
-    std::map<QString, std::vector<QByteArray>> raw;  // each array's element texts, read once
-    auto rawText = [&](QLatin1String key, const QJsonArray& array, int i) {
-        auto it = raw.find(key);
-        if (it == raw.end()) it = raw.emplace(key, RawElements(bytes).of(key)).first;
-        const std::vector<QByteArray>& texts = it->second;
-        if (texts.size() == static_cast<size_t>(array.size())) return texts[static_cast<size_t>(i)];
-        const QByteArray one = QJsonDocument(QJsonArray{array.at(i)}).toJson(QJsonDocument::Compact);
-        return one.mid(1, one.size() - 2);
-    };
+    ElementTexts raw(bytes);
     std::vector<MetaState::KeptMacro> keptMacros;
     std::vector<QByteArray> keptEntries;
 
@@ -790,7 +812,7 @@ std::vector<std::unique_ptr<MnsMacroInfo>> mnsLoadMacroMetadataInto(MnsMacroView
             XLOGE(kLogModule, "%s: macro record %d not read: kept as it is", kFn, i);
             if (filling)
                 keptMacros.push_back({macros.at(i).toObject().value(QLatin1String("Name")).toString(),
-                                      rawText(QLatin1String("Macros"), macros, i)});
+                                      raw.of(QLatin1String("Macros"), macros, i)});
             continue;
         }
         records.push_back(std::move(record));
@@ -805,7 +827,7 @@ std::vector<std::unique_ptr<MnsMacroInfo>> mnsLoadMacroMetadataInto(MnsMacroView
             std::shared_ptr<MnsMacroInfo> entry = organizationEntry(array.at(i).toObject());
             if (!entry) {
                 XLOGE(kLogModule, "%s: Organization entry %d not read: kept as it is", kFn, i);
-                if (filling) keptEntries.push_back(rawText(QLatin1String("Organization"), array, i));
+                if (filling) keptEntries.push_back(raw.of(QLatin1String("Organization"), array, i));
                 continue;
             }
             entries.push_back(std::move(entry));

@@ -320,8 +320,10 @@ TEST_F(MnsMetaDataTest, ASaveKeepsTheMacrosAnotherInstanceWroteMeanwhile) {
     build({{"Mine"}, {"Gone"}});
     mnsSaveToMacroMetaData(nullptr);
     flushPosted();
-    // Another instance saves its list: ours plus its new one.
-    writeMetaData(R"({"Macros":[)" + macro("Mine") + "," + macro("Gone") + "," + macro("Theirs") +
+    // Another instance saves its list: ours plus its new one, and a record neither can read.
+    std::string odd = macro("Odd");
+    odd.replace(odd.find(R"("LoopIterations":1)"), 18, R"("LoopIterations":"one")");
+    writeMetaData(R"({"Macros":[)" + macro("Mine") + "," + macro("Gone") + "," + macro("Theirs") + "," + odd +
                   R"(],"Organization":[)" + entry("Mine", 0, false, -1) + "," + entry("Gone", 1, false, -1) + "," +
                   entry("Theirs", 2, false, -1) + "]}");
     std::this_thread::sleep_for(10ms);
@@ -332,10 +334,22 @@ TEST_F(MnsMetaDataTest, ASaveKeepsTheMacrosAnotherInstanceWroteMeanwhile) {
     EXPECT_THAT(text, HasSubstr("\"Theirs\""));
     EXPECT_THAT(text, testing::Not(HasSubstr("\"Gone\"")));
     EXPECT_EQ(treeProblems(true), "");
+    auto once = [&](const std::string& saved) {
+        EXPECT_NE(saved.find(odd), std::string::npos) << saved;
+        EXPECT_EQ(saved.find(odd), saved.rfind(odd));
+    };
+    once(text);
     // Nothing new since: nothing taken in again.
     mnsSaveToMacroMetaData(nullptr);
     flushPosted();
     EXPECT_EQ(names(), (Names{"Mine", "Theirs"}));
+    once(metaDataText());
+    // Their next save, unchanged: the unread record is not taken in twice.
+    writeMetaData(text);
+    std::this_thread::sleep_for(10ms);
+    mnsSaveToMacroMetaData(nullptr);
+    flushPosted();
+    once(metaDataText());
 }
 
 // Saves the list of TVX_MNS_COUNT macros in TVX_MNS_FOLDER over and over until killed.
