@@ -1,7 +1,8 @@
 // The macro module's shared files as another program or a cut write may leave
 // them; the first byte picks the file, the rest is its text:
 //  0 MetaData.json: a file the list loads saves and loads back to the same rows
-//    and the same bytes; one it refuses is never written over;
+//    and the same bytes, and its tab save changes the tab alone; one it refuses
+//    is never written over;
 //  1 the schedule file: what loads saves and loads back the same; a file that
 //    cannot be read is kept by the save of an empty list;
 //  2 MacroLogs.json: each entry reads as its normalised form; a new entry goes
@@ -72,6 +73,13 @@ void metaData(const uint8_t* data, size_t size) {
               "a file the list refused was written over");
         return;
     }
+    // The tab save changes the tab's value alone (in the file as the load left it: one without an
+    // Organization is saved at once).
+    QJsonObject expected = QJsonDocument::fromJson(QByteArray::fromStdString(tvxfuzz::readFile(path))).object();
+    expected.insert("TabIndex", g_mns->macroViewModel->pTabIndex());
+    mnsSaveTabIndex();
+    check(QJsonDocument::fromJson(QByteArray::fromStdString(tvxfuzz::readFile(path))).object() == expected,
+          "the tab save changed more than the tab");
     mnsSaveToMacroMetaData(nullptr);
     flushPosted();
     const std::string first = tvxfuzz::readFile(path);

@@ -144,48 +144,66 @@ bool readFile(const QString& path, QByteArray* out) {
     return true;
 }
 
-// The text of each element of a top-level array member, as it stands in the file, for the elements
-// that are written back unread. The text has parsed as JSON already; a later member of the same key
-// wins, as in the parser. Empty when the layout is not the expected one.
+// The members of the file's top-level object as they stand in it: the text of each element of an
+// array member, for the elements that are written back unread, and where each value lies, for the tab
+// save that changes one value alone. The text has parsed as JSON already; a later member of the same
+// key wins, as in the parser. Empty or false when the layout is not the expected one.
 class RawElements {
 public:
     explicit RawElements(const QByteArray& text) : t_(text) {}
-    std::vector<QByteArray> of(QLatin1String key) {
-        std::vector<QByteArray> out;
+    struct Member {
+        QByteArray name;
+        qsizetype from = 0, to = 0;  // the value
+    };
+    // The members in file order and where the object's closing brace is.
+    bool members(std::vector<Member>* out, qsizetype* close) {
+        out->clear();
         i_ = 0;
         space();
-        if (!eat('{')) return {};
+        if (!eat('{')) return false;
         space();
-        if (eat('}')) return {};
+        if (peek() == '}') {
+            *close = i_;
+            return true;
+        }
         for (;;) {
             space();
             const qsizetype start = i_;
-            if (peek() != '"' || !skip()) return {};
-            const QByteArray name = t_.mid(start + 1, i_ - start - 2);
+            if (peek() != '"' || !skip()) return false;
+            Member m{t_.mid(start + 1, i_ - start - 2)};
             space();
-            if (!eat(':')) return {};
+            if (!eat(':')) return false;
             space();
-            if (name == QByteArray(key.data(), key.size()) && peek() == '[') {
-                out.clear();
-                ++i_;
-                space();
-                if (!eat(']'))
-                    for (;;) {
-                        space();
-                        const qsizetype at = i_;
-                        if (!skip()) return {};
-                        out.push_back(t_.mid(at, i_ - at));
-                        space();
-                        if (eat(',')) continue;
-                        if (eat(']')) break;
-                        return {};
-                    }
-            } else if (!skip()) {
-                return {};
-            }
+            m.from = i_;
+            if (!skip()) return false;
+            m.to = i_;
+            out->push_back(std::move(m));
             space();
             if (eat(',')) continue;
-            if (eat('}')) return out;
+            *close = i_;
+            return eat('}');
+        }
+    }
+    std::vector<QByteArray> of(QLatin1String key) {
+        std::vector<Member> all;
+        qsizetype close = 0;
+        if (!members(&all, &close)) return {};
+        const QByteArray name(key.data(), key.size());
+        auto m = std::find_if(all.rbegin(), all.rend(),
+                              [&](const Member& e) { return e.name == name && t_[e.from] == '['; });
+        if (m == all.rend()) return {};
+        std::vector<QByteArray> out;
+        i_ = m->from + 1;
+        space();
+        if (eat(']')) return out;
+        for (;;) {
+            space();
+            const qsizetype at = i_;
+            if (!skip()) return {};
+            out.push_back(t_.mid(at, i_ - at));
+            space();
+            if (eat(',')) continue;
+            if (eat(']')) return out;
             return {};
         }
     }
@@ -228,6 +246,44 @@ private:
     const QByteArray& t_;
     qsizetype i_ = 0;
 };
+
+// The text of element `i` of the top-level array `key` of `bytes` (parsed as `array`), as it stands in
+// the file; each array's texts are found once. Qt's compact form of the element when the layout is not
+// the expected one.
+class ElementTexts {
+public:
+    explicit ElementTexts(const QByteArray& bytes) : bytes_(bytes) {}
+    QByteArray of(QLatin1String key, const QJsonArray& array, int i) {
+        auto it = texts_.find(key);
+        if (it == texts_.end()) it = texts_.emplace(key, RawElements(bytes_).of(key)).first;
+        const std::vector<QByteArray>& texts = it->second;
+        if (texts.size() == static_cast<size_t>(array.size())) return texts[static_cast<size_t>(i)];
+        const QByteArray one = QJsonDocument(QJsonArray{array.at(i)}).toJson(QJsonDocument::Compact);
+        return one.mid(1, one.size() - 2);
+    }
+
+private:
+    const QByteArray& bytes_;
+    std::map<QString, std::vector<QByteArray>> texts_;
+};
+
+// The file's text with "TabIndex" set to `tab` and every other byte as it was: what could not be read
+// stays as it stands. `text` has parsed as a JSON object.
+QByteArray withTabIndex(const QByteArray& text, int tab) {
+    std::vector<RawElements::Member> members;
+    qsizetype close = 0;
+    if (!RawElements(text).members(&members, &close)) {
+        QJsonObject root = QJsonDocument::fromJson(text).object();
+        root.insert("TabIndex", tab);
+        return QJsonDocument(root).toJson(QJsonDocument::Indented);
+    }
+    const QByteArray value = QByteArray::number(tab);
+    QByteArray out = text;
+    auto m = std::find_if(members.rbegin(), members.rend(), [](const auto& e) { return e.name == "TabIndex"; });
+    if (m != members.rend()) return out.replace(m->from, m->to - m->from, value);
+    if (members.empty()) return out.insert(close, "\"TabIndex\": " + value);
+    return out.insert(members.back().to, ",\n    \"TabIndex\": " + value);
+}
 
 // One Organization entry, or null after its error line.
 std::shared_ptr<MnsMacroInfo> organizationEntry(const QJsonObject& o) {
@@ -365,10 +421,20 @@ void takeInOthersMacros(Snapshot& snap, const std::shared_ptr<MnsMacroInfo>& new
     for (const auto& e : snap.entries)
         if (!e->isFolder) known.insert(e->name);
     if (newMacro) known.insert(newMacro->name);
-    for (const QJsonValue& element : macros) {
-        std::unique_ptr<MnsMacroInfo> record = mnsConvertJsonObjToMacroInfo(element.toObject());
-        if (!record || record->name.isEmpty() || known.contains(record->name) ||
-            metaState().forgotten.contains(record->name))
+    ElementTexts raw(bytes);
+    for (int i = 0; i < macros.size(); ++i) {
+        std::unique_ptr<MnsMacroInfo> record = mnsConvertJsonObjToMacroInfo(macros.at(i).toObject());
+        if (!record) {
+            // Not readable here either: written back as it stands, as the load keeps one.
+            const QString name = macros.at(i).toObject().value(QLatin1String("Name")).toString();
+            if (known.contains(name) || metaState().forgotten.contains(name)) continue;
+            const QByteArray text = raw.of(QLatin1String("Macros"), macros, i);
+            std::vector<MetaState::KeptMacro>& kept = metaState().keptMacros;
+            if (std::none_of(kept.begin(), kept.end(), [&](const auto& k) { return k.text == text; }))
+                kept.push_back({name, text});
+            continue;
+        }
+        if (record->name.isEmpty() || known.contains(record->name) || metaState().forgotten.contains(record->name))
             continue;
         XLOGI(kLogModule, "%s: %s of another instance kept", "mnsSaveToMacroMetaData", qPrintable(record->name));
         auto entry = std::make_shared<MnsMacroInfo>(*record);
@@ -734,15 +800,7 @@ std::vector<std::unique_ptr<MnsMacroInfo>> mnsLoadMacroMetadataInto(MnsMacroView
 
     // What the list cannot take is kept as it stands, for a load that fills the list.
     const bool filling = addToModel && model;
-    std::map<QString, std::vector<QByteArray>> raw;  // each array's element texts, read once
-    auto rawText = [&](QLatin1String key, const QJsonArray& array, int i) {
-        auto it = raw.find(key);
-        if (it == raw.end()) it = raw.emplace(key, RawElements(bytes).of(key)).first;
-        const std::vector<QByteArray>& texts = it->second;
-        if (texts.size() == static_cast<size_t>(array.size())) return texts[static_cast<size_t>(i)];
-        const QByteArray one = QJsonDocument(QJsonArray{array.at(i)}).toJson(QJsonDocument::Compact);
-        return one.mid(1, one.size() - 2);
-    };
+    ElementTexts raw(bytes);
     std::vector<MetaState::KeptMacro> keptMacros;
     std::vector<QByteArray> keptEntries;
 
@@ -754,7 +812,7 @@ std::vector<std::unique_ptr<MnsMacroInfo>> mnsLoadMacroMetadataInto(MnsMacroView
             XLOGE(kLogModule, "%s: macro record %d not read: kept as it is", kFn, i);
             if (filling)
                 keptMacros.push_back({macros.at(i).toObject().value(QLatin1String("Name")).toString(),
-                                      rawText(QLatin1String("Macros"), macros, i)});
+                                      raw.of(QLatin1String("Macros"), macros, i)});
             continue;
         }
         records.push_back(std::move(record));
@@ -769,7 +827,7 @@ std::vector<std::unique_ptr<MnsMacroInfo>> mnsLoadMacroMetadataInto(MnsMacroView
             std::shared_ptr<MnsMacroInfo> entry = organizationEntry(array.at(i).toObject());
             if (!entry) {
                 XLOGE(kLogModule, "%s: Organization entry %d not read: kept as it is", kFn, i);
-                if (filling) keptEntries.push_back(rawText(QLatin1String("Organization"), array, i));
+                if (filling) keptEntries.push_back(raw.of(QLatin1String("Organization"), array, i));
                 continue;
             }
             entries.push_back(std::move(entry));
@@ -887,8 +945,7 @@ void mnsSaveTabIndex() {
               utlPathToUtf8(mnsMetaDataPath()).c_str());
         return;
     }
-    QJsonObject root = doc.object();
-    root.insert("TabIndex", model->pTabIndex());
+    const QByteArray text = withTabIndex(bytes, model->pTabIndex());
     // Another instance's write that this one has not read stays news to the next full save.
     const FileIdentity old = identityOf(mnsMetaDataPath());
     QSaveFile file(metaDataFile());
@@ -896,7 +953,7 @@ void mnsSaveTabIndex() {
         XLOGE(kLogModule, "Failed in file open : %s", file.errorString().toStdString().c_str());
         return;
     }
-    file.write(QJsonDocument(root).toJson(QJsonDocument::Indented));
+    file.write(text);
     if (!file.commit())
         XLOGFW(kLogModule, "{}: Failed to commit changes to file", "mnsSaveTabIndex");
     else {

@@ -57,7 +57,8 @@ Window {
     signal finished()
 
     title: pIndex >= 0 ? qsTr("Edit merged macro") : qsTr("Merge macros")
-    width: 800; height: 520
+    // Wide enough for a step's four spin boxes to show "3600" between their buttons.
+    width: 960; height: 520
     flags: Qt.Dialog
     color: UiTheme.colors.primary80
 
@@ -179,13 +180,13 @@ Window {
                             Row {
                                 spacing: 6
                                 UiText { anchors.verticalCenter: parent.verticalCenter; text: qsTr("Loops"); font: UiTheme.fonts.bodySmall }
-                                UiSpinBox { width: 80; pDecimals: 0; pFrom: 1; pTo: 9999; pStep: 1; pValue: loopIterations; onPValueChanged: if (pValue !== loopIterations) loopIterations = pValue }
+                                UiSpinBox { width: 116; pDecimals: 0; pFrom: 1; pTo: 9999; pStep: 1; pValue: loopIterations; onPValueChanged: if (pValue !== loopIterations) loopIterations = pValue }
                                 UiText { anchors.verticalCenter: parent.verticalCenter; text: qsTr("Interval (s)"); font: UiTheme.fonts.bodySmall }
-                                UiSpinBox { width: 80; pDecimals: 0; pFrom: 0; pTo: 3600; pStep: 1; pValue: loopInterval; onPValueChanged: if (pValue !== loopInterval) loopInterval = pValue }
+                                UiSpinBox { width: 116; pDecimals: 0; pFrom: 0; pTo: 3600; pStep: 1; pValue: loopInterval; onPValueChanged: if (pValue !== loopInterval) loopInterval = pValue }
                                 UiText { anchors.verticalCenter: parent.verticalCenter; text: qsTr("Delay (s)"); font: UiTheme.fonts.bodySmall }
-                                UiSpinBox { width: 80; pDecimals: 0; pFrom: 0; pTo: 3600; pStep: 1; pValue: delayNextScript; onPValueChanged: if (pValue !== delayNextScript) delayNextScript = pValue }
+                                UiSpinBox { width: 116; pDecimals: 0; pFrom: 0; pTo: 3600; pStep: 1; pValue: delayNextScript; onPValueChanged: if (pValue !== delayNextScript) delayNextScript = pValue }
                                 UiText { anchors.verticalCenter: parent.verticalCenter; text: qsTr("Speed"); font: UiTheme.fonts.bodySmall }
-                                UiSpinBox { width: 80; pDecimals: 1; pFrom: 0.1; pTo: 10; pStep: 0.1; pValue: acceleration; onPValueChanged: if (pValue !== acceleration) acceleration = pValue }
+                                UiSpinBox { width: 116; pDecimals: 1; pFrom: 0.1; pTo: 10; pStep: 0.1; pValue: acceleration; onPValueChanged: if (pValue !== acceleration) acceleration = pValue }
                             }
                         }
                         Row {

@@ -1,7 +1,8 @@
 // Two players of one installation on one X server: the second one's start
 // entry in the shared macro log shows in the first one's Logs tab, and the
 // first one, leading an input sync started from its sync window, has its key
-// of the launcher's key map touch the tile in the second one's guest.
+// of the launcher's key map touch the tile in the second one's guest; one shake of the leader's,
+// live or played from a macro, is one shake of the follower's.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -69,6 +70,14 @@ protected:
 TEST_F(PlayerSyncE2e, TheLeadersKeyTouchesTheFollowersGuestAndTheMacroLogIsShared) {
     ASSERT_TRUE(openDisplay()) << "Xvfb did not start";
     Display* d = display_.get();
+    // A macro of one shake, played by its shortcut while the leader syncs.
+    const std::string macros = install_.data() + "/Engine/UserData/DiderOvozar/UserScripts";
+    std::filesystem::create_directories(macros);
+    tvxtest::writeFile(macros + "/Shake.json", R"({"Events": [{"EventType": "UiShake", "Timestamp": 0}]})");
+    tvxtest::writeFile(macros + "/MetaData.json", R"({"Macros": [{"Acceleration": 1, "CreationTime": "20240506T070809",
+        "DoNotShowWindowOnFinish": true, "LoopDuration": 0, "LoopInterval": 0, "LoopIterations": 1,
+        "LoopType": "TillLoopNumber", "MergeConfigurations": [], "Name": "Shake", "RestartPlayer": false,
+        "RestartPlayerAfterMinutes": 60, "Shortcut": "Ctrl + Alt + J", "StopOnHomeScreen": false}]})");
 
     leader_ = std::make_unique<Player>(std::vector<std::string>{"--instance", "Pie64"}, env_);
     ASSERT_TRUE(leader_->started());
@@ -174,6 +183,15 @@ TEST_F(PlayerSyncE2e, TheLeadersKeyTouchesTheFollowersGuestAndTheMacroLogIsShare
     EXPECT_FALSE(
         waitUntil([&] { return countBy(install_, follower_->pid(), shake) > 1; }, std::chrono::milliseconds(2000)))
         << "one UI event 5 for one shake";
+    // Played from a macro: one more, not one for the event and one for the shake it performs.
+    typeKeys(d, {XK_Control_L, XK_Alt_L}, XK_j);
+    EXPECT_TRUE(waitUntil([&] {
+        return loggedBy(install_, leader_->pid(), "playback thread stopped, macroName: Shake");
+    })) << install_.log();
+    EXPECT_TRUE(waitUntil([&] { return countBy(install_, follower_->pid(), shake) > 1; })) << install_.log();
+    EXPECT_FALSE(
+        waitUntil([&] { return countBy(install_, follower_->pid(), shake) > 2; }, std::chrono::milliseconds(2000)))
+        << "one UI event 5 for one played shake";
 
     ASSERT_TRUE(requestStop("Pie64_1"));
     EXPECT_EQ(follower_->waitExit(), 0);

@@ -250,15 +250,36 @@ TEST_F(MnsMetaDataTest, WhatCouldNotBeReadIsWrittenBackAsItStands) {
     }
 }
 
+// The tab save changes the tab's value alone: every other byte stays, a record the list could not
+// read too, in whatever layout the file has it; the next full save still writes that record as it stood.
 TEST_F(MnsMetaDataTest, TheTabSaveRewritesOnlyTheTab) {
-    writeMetaData(R"({"Macros":[)" + macro("A") + R"(],"Organization":[)" + entry("A", 0, false, -1) +
-                  R"(],"Extra":{"kept":[1,2]},"TabIndex":0})");
-    ASSERT_TRUE(load());
-    QJsonObject expected = object(metaDataText());
-    model_->setPTabIndex(2);
-    mnsSaveTabIndex();
-    expected.insert("TabIndex", 2);
-    EXPECT_EQ(object(metaDataText()), expected);
+    const std::string refused = R"({ "Name" : "B",  "LoopIterations" : "seven",
+      "Acceleration": 1.50 })";
+    const std::string head = R"({"Macros":[)" + macro("A") + ",\n  " + refused + R"(],"Organization":[)" +
+                             entry("A", 0, false, -1) + R"(],"Extra":{"kept":[1, 2.50]})";
+    struct Case {
+        std::string file, saved;
+    };
+    const Case cases[] = {
+        {head + R"(,"TabIndex":0})", head + R"(,"TabIndex":1})"},
+        {head + R"(,"TabIndex":2, "TabIndex": 2.4 , "Z": null} )",
+         head + R"(,"TabIndex":2, "TabIndex": 1 , "Z": null} )"},
+        {head + "\n}\n", head + ",\n    \"TabIndex\": 1\n}\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        writeMetaData(c.file);
+        ASSERT_TRUE(load());
+        EXPECT_EQ(names(), (Names{"A"}));
+        model_->setPTabIndex(1);
+        mnsSaveTabIndex();
+        EXPECT_EQ(metaDataText(), c.saved);
+    }
+    mnsSaveToMacroMetaData(nullptr);
+    flushPosted();
+    const std::string saved = metaDataText();
+    EXPECT_EQ(saved.find(refused), saved.rfind(refused));
+    EXPECT_NE(saved.find(refused), std::string::npos) << saved;
 }
 
 TEST_F(MnsMetaDataTest, RenamingMovesTheFileAndTheStartUpSettingOrKeepsTheOldName) {
@@ -299,8 +320,10 @@ TEST_F(MnsMetaDataTest, ASaveKeepsTheMacrosAnotherInstanceWroteMeanwhile) {
     build({{"Mine"}, {"Gone"}});
     mnsSaveToMacroMetaData(nullptr);
     flushPosted();
-    // Another instance saves its list: ours plus its new one.
-    writeMetaData(R"({"Macros":[)" + macro("Mine") + "," + macro("Gone") + "," + macro("Theirs") +
+    // Another instance saves its list: ours plus its new one, and a record neither can read.
+    std::string odd = macro("Odd");
+    odd.replace(odd.find(R"("LoopIterations":1)"), 18, R"("LoopIterations":"one")");
+    writeMetaData(R"({"Macros":[)" + macro("Mine") + "," + macro("Gone") + "," + macro("Theirs") + "," + odd +
                   R"(],"Organization":[)" + entry("Mine", 0, false, -1) + "," + entry("Gone", 1, false, -1) + "," +
                   entry("Theirs", 2, false, -1) + "]}");
     std::this_thread::sleep_for(10ms);
@@ -311,10 +334,22 @@ TEST_F(MnsMetaDataTest, ASaveKeepsTheMacrosAnotherInstanceWroteMeanwhile) {
     EXPECT_THAT(text, HasSubstr("\"Theirs\""));
     EXPECT_THAT(text, testing::Not(HasSubstr("\"Gone\"")));
     EXPECT_EQ(treeProblems(true), "");
+    auto once = [&](const std::string& saved) {
+        EXPECT_NE(saved.find(odd), std::string::npos) << saved;
+        EXPECT_EQ(saved.find(odd), saved.rfind(odd));
+    };
+    once(text);
     // Nothing new since: nothing taken in again.
     mnsSaveToMacroMetaData(nullptr);
     flushPosted();
     EXPECT_EQ(names(), (Names{"Mine", "Theirs"}));
+    once(metaDataText());
+    // Their next save, unchanged: the unread record is not taken in twice.
+    writeMetaData(text);
+    std::this_thread::sleep_for(10ms);
+    mnsSaveToMacroMetaData(nullptr);
+    flushPosted();
+    once(metaDataText());
 }
 
 // Saves the list of TVX_MNS_COUNT macros in TVX_MNS_FOLDER over and over until killed.

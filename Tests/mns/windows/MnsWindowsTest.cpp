@@ -344,6 +344,21 @@ TEST_F(MnsWindows, MergeWindowCreatesAMergedMacro) {
     ASSERT_NE(list, nullptr);
     QMetaObject::invokeMethod(list, "addMergeConfigration", Q_ARG(QString, "Farm run"));
     QMetaObject::invokeMethod(list, "addMergeConfigration", Q_ARG(QString, "Daily reward"));
+    // Each spin box of a step shows its largest value between its buttons.
+    settle();
+    QQuickItem* step = uitest::find(merge, "mergeStep0");
+    ASSERT_NE(step, nullptr);
+    int boxes = 0;
+    for (QQuickItem* box : uitest::items(step, "QQuickSpinBox")) {
+        ++boxes;
+        box->setProperty("pValue", box->property("pTo"));
+        settle();
+        auto* text = box->property("contentItem").value<QQuickItem*>();
+        ASSERT_NE(text, nullptr);
+        EXPECT_LE(text->property("contentWidth").toDouble(), text->width())
+            << text->property("text").toString().toStdString();
+    }
+    EXPECT_EQ(boxes, 4);
     save(merge, "mns_merge");
     call(merge, "fMerge");
     settle();
