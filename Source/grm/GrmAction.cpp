@@ -240,6 +240,13 @@ void editConf(const GrmAction& action, Walk& walk) {
         if (at == std::string::npos) return;
         const std::string after = rest.substr(at + kPlaceholder.size());
         if (!after.starts_with('.')) return;
+        // Only this instance's settings: a placeholder inside a longer name ("x{instance}")
+        // would write another instance's, or make one up in the shared file.
+        if (at != std::string_view("instance.").size()) {
+            GRM_ACTION_E("Could not set conf value : %s to %s for ruleId : %s", param.c_str(), value.c_str(),
+                         walk.ruleId.c_str());
+            return;
+        }
         name = after.substr(1);
         perInstance = true;
         key = param;

@@ -157,7 +157,8 @@ std::unique_ptr<GrmOperand> confOperand(const std::string& contextJson, const st
     int type = 0;
     if (rest.substr(0, rest.find('.')) == "instance") {
         static const std::string kPlaceholder = "{instance}";
-        if (size_t found = rest.find(kPlaceholder); found != std::string::npos) {
+        // Only this instance's keys: a placeholder inside a longer name ("x{instance}") names another.
+        if (size_t found = rest.find(kPlaceholder); found == std::string_view("instance.").size()) {
             const size_t at = dot + 1 + found;
             const std::string name = key.substr(std::min(key.size(), at + kPlaceholder.size() + 1));
             type = ctx.confPropType(name, true);

@@ -3,8 +3,12 @@
 #include "xpl/XguiThread.h"
 
 namespace {
+// The name may come from another player's message: a key the store refuses (a name with a
+// ".") would end this process in its getter, so such a name shows as itself.
 QString displayNameOf(const QString& name) {
-    return QString::fromStdString(confGetString("tvx.instance." + name.toStdString() + ".display_name"));
+    const std::string key = "tvx.instance." + name.toStdString() + ".display_name";
+    if (!confValidateProp(key, CONF_PROP_STRING, false)) return name;
+    return QString::fromStdString(confGetString(key));
 }
 }  // namespace
 

@@ -392,9 +392,10 @@ private:
 // an empty function restores the system's.
 void plrBackendSetClock(std::function<QDateTime()> clock);
 QDateTime plrBackendNow();
-// Queues a host-to-guest call on the backend's one sender thread: the calls
-// go out in the order they were queued, and the caller never waits for the
-// guest's buffer (none is posted before the guest has booted).
+// A host-to-guest call the caller never waits for (the guest posts no buffer
+// before it has booted): on the GUI thread made at once, where gcall queues it in
+// order with that thread's other calls; from other threads queued on the
+// backend's one sender thread, in the order queued.
 void plrBackendSendToGuest(std::function<void()> send);
 // For tests: waits until every call queued so far has been sent; false after `timeoutMs`.
 bool plrBackendGuestCallsFlushed(int timeoutMs);

@@ -64,10 +64,10 @@ void plrAcquirePackageSemaphore(const std::string& package);
 // Gives back the count that this player holds, if any.
 void plrReleasePackageSemaphore();
 // Whether the launch semaphore `name` has a free count, made with `count` when
-// missing; leaves its counts as found. With `recreate` (no other player runs)
-// it is first deleted, unless this player holds a count of it, so that counts of
-// players that died and an older rule's count go. A semaphore that cannot be
-// made is logged and answers true: no limit is known.
+// missing; an existing one keeps its own count, as other players (seen by the
+// instance tracker or not yet) may hold counts of it. Leaves its counts as found.
+// Counts of players that died go at the first player's start (below). A semaphore
+// that cannot be made is logged and answers true: no limit is known.
 bool plrProbePackageSemaphore(const std::string& name, uint32_t count);
 // The launch check (plrIsAppLaunchAllowedHcall of hcall/HcallHost.h) lives in
 // this library: the guest's call, the player IPC and the command line all ask it.

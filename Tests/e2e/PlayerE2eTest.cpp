@@ -1089,6 +1089,52 @@ TEST_F(PlayerE2e, TheFilePickerTakesTheKeyboardAndAClickAfterTheSettingsReachesT
     EXPECT_EQ(p.stop(), 0);
 }
 
+// The local cloud's Android-image answer (Tests/fakecloud), here as the stored copy a start reads:
+// the Files tile needs another image, so a click on it opens "Additional files required", and its
+// Continue opens the download page in the host's browser (the fake one's log) and closes the window.
+TEST_F(PlayerE2e, AFilesTileNeedingAnotherImageOpensItsWindowAndContinueOpensThePage) {
+    std::string answer = tvxtest::readFile(TVX_SOURCE_DIR "/Tests/fakecloud/apps_image_preference.json");
+    answer.replace(answer.find("{{BASE}}"), 8, "https://get.example");
+    std::filesystem::create_directories(install_.data() + "/Engine");
+    tvxtest::writeFile(install_.data() + "/Engine/AppImagePreference.json", answer);
+    const std::string opened = install_.data() + "/browser.log";
+    BootedPlayer p(install_,
+                   {"DEFAULT_BROWSER=" TVX_SOURCE_DIR "/Tests/fakecloud/browser", "TVX_FAKE_BROWSER_LOG=" + opened});
+    ASSERT_TRUE(p.boot()) << install_.log();
+    ASSERT_TRUE(install_.waitLog("gcallSetDifferentImagesPkgRpc(.package_image_pref.json)", 20s)) << install_.log();
+    // The guest reads the list on its next turn (once a second).
+    std::this_thread::sleep_for(1500ms);
+    Display* d = p.display();
+    const Rect view = rectOf(d, p.view());
+    ASSERT_EQ(view.w, kFbWidth);
+    int r[4];
+    guestHomeTileRect(kFbWidth, kFbHeight, 5, r);
+    ASSERT_STREQ(guestHomeTilePackage(5), "com.tarvix.filemanager");
+    clickAt(d, p.view(), r[0] + r[2] / 3, r[1] + r[3] / 3);
+    Window window = 0;
+    ASSERT_TRUE(waitUntil([&] {
+        window = tvxtest::findWindowByTitle(d, DefaultRootWindow(d), "Files");
+        XWindowAttributes a;
+        return window != 0 && XGetWindowAttributes(d, window, &a) != 0 && a.map_state == IsViewable;
+    })) << install_.log();
+    std::this_thread::sleep_for(700ms);
+    const Rect shown = rectOf(d, window);
+    grab(d, window, shown.w, shown.h, "player_app_image_preference.png");
+    // Continue: the accent button at the window's bottom right; the manual option is chosen (no launcher).
+    clickAt(d, window, shown.w - 74, shown.h - 41);
+    EXPECT_TRUE(waitUntil([&] {
+        std::error_code ec;
+        return std::filesystem::exists(opened, ec) &&
+               tvxtest::readFile(opened).find("open https://get.example/apps/files") != std::string::npos;
+    })) << install_.log();
+    EXPECT_TRUE(waitUntil([&] {
+        XWindowAttributes a;
+        const Window w = tvxtest::findWindowByTitle(d, DefaultRootWindow(d), "Files");
+        return w == 0 || XGetWindowAttributes(d, w, &a) == 0 || a.map_state != IsViewable;
+    }));
+    EXPECT_EQ(p.stop(), 0);
+}
+
 struct ExitCase {
     const char* name;
     std::function<void(Installation&)> setUp;

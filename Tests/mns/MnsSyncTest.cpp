@@ -282,6 +282,9 @@ TEST_F(MnsSyncTest, TheListAddsANameOnceAndRemovesOnlyAnExactOne) {
     EXPECT_EQ(list_.data(list_.index(1), MnsSyncViewModel::DisplayNameRole).toString(), "Player C");
     list_.removeInstance("B");
     EXPECT_EQ(list_.names(), QStringList({"C"}));
+    // A peer's name that no setting can hold (another player's message carries it) shows as itself.
+    list_.addInstance("X.display");
+    EXPECT_EQ(list_.data(list_.index(1), MnsSyncViewModel::DisplayNameRole).toString(), "X.display");
 }
 
 // A follower reads each touch point as id, state, x, y; a tablet point as 4

@@ -1,9 +1,11 @@
-// The backend's host-to-guest calls go out on one sender thread of their own:
-// a call waits until the guest has posted a buffer, which it does not before
-// it has booted, and the GUI thread must not wait with it. One thread keeps
-// the calls in the order they were made (the stop before the orientation, the
-// mute before the frame rate). The clock that the purchase age and the
-// airplane-mode time read lives here too.
+// The backend's host-to-guest calls never wait for the guest, which posts no
+// buffer before it has booted. On the GUI thread they are made in place: gcall
+// queues that thread's calls for its own sender, in the order they were made,
+// so they keep their order with the GUI thread's other calls (the stop before
+// the orientation, a mute before an unmute). From other threads they go out on
+// one sender thread of the backend, in order. The clock that the purchase age
+// and the airplane-mode time read lives here too.
+#include <QCoreApplication>
 #include <QDateTime>
 
 #include <condition_variable>
@@ -11,6 +13,7 @@
 #include <mutex>
 
 #include "plr/PlrBackend.h"
+#include "xpl/XguiThread.h"
 #include "xpl/Xpl.h"
 
 namespace {
@@ -48,6 +51,10 @@ std::function<QDateTime()> g_clock;
 }  // namespace
 
 void plrBackendSendToGuest(std::function<void()> send) {
+    if (QCoreApplication::instance() != nullptr && xplIsGuiThread()) {
+        send();
+        return;
+    }
     Sender& s = sender();
     std::lock_guard lock(s.mutex);
     s.queue.push_back(std::move(send));

@@ -3,6 +3,7 @@
 #include "plr/PlrAppImagePreference.h"
 
 #include <QCoreApplication>
+#include <QPointer>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QQuickWindow>
@@ -38,6 +39,13 @@ namespace {
 constexpr int kLogModule = XLOG_MODULE_PLR;
 constexpr const char* kGuestList = ".package_image_pref.json";
 constexpr const char* kPopupType = "image_preference";
+
+// The open window of each package (GUI thread): a second tap, or the guest reporting one press twice,
+// brings it forward instead of stacking another modal window over it.
+std::map<std::string, QPointer<UiDialogWindow>>& openWindows() {
+    static auto* windows = new std::map<std::string, QPointer<UiDialogWindow>>;
+    return *windows;
+}
 
 struct PlrAppImagePreferenceGlobal {
     std::string currentImage;
@@ -230,6 +238,12 @@ void plrShowAppImagePreferenceWindow(const std::string& package, QQuickWindow* p
         if (it == g_pref->apps.end()) return;
         app = it->second;
     }
+    QPointer<UiDialogWindow>& open = openWindows()[package];
+    if (open && open->isVisible()) {
+        open->raise();
+        open->requestActivate();
+        return;
+    }
     UiDialogWindow* window = plrCreateAppImagePreferenceWindow(
         QString::fromStdString(app->name), QCoreApplication::translate("QObject", "Additional files required"),
         QCoreApplication::translate(
@@ -262,6 +276,7 @@ void plrShowAppImagePreferenceWindow(const std::string& package, QQuickWindow* p
     });
     list->appendButton(button);
     window->setButtonsList(list);
+    open = window;
     window->show();
     sendStats("impression", package, "", "");
 }

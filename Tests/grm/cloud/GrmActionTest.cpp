@@ -236,6 +236,14 @@ TEST_F(GrmActionTest, ConfigurationActions) {
          0,
          0,
          "Could not set conf value : tvx.first_app_launched to true for ruleId : r1"},
+        {"edit another instance's key",
+         {action("EditConf", {{"param", "tvx.instance.x{instance}.dpi"}, {"actionValue", "120"}}),
+          action("DPI", {{"actionValue", "220"}})},
+         {{"dpi", "160"}},
+         {{"dpi", "220"}},
+         1,
+         0,
+         "Could not set conf value : tvx.instance.x{instance}.dpi to 120 for ruleId : r1"},
         {"edit a per-instance name under a global key",
          {action("EditConf", {{"param", "tvx.dpi"}, {"actionValue", "120"}})},
          {{"dpi", "160"}},
@@ -276,6 +284,7 @@ TEST_F(GrmActionTest, ConfigurationActions) {
         // A restart replaces the launch.
         EXPECT_EQ(guestCalls().size(), callsBefore);
     }
+    EXPECT_FALSE(confGetInstanceNames().contains("x" + kInstance)) << "no instance made up";
     // A global key: the key itself names it.
     perform({action("EditConf", {{"param", "tvx.locale"}, {"actionValue", "de-DE"}})});
     EXPECT_EQ(confGetString("tvx.locale"), "de-DE");

@@ -10,6 +10,7 @@
 #include "ClbkFixture.h"
 #include "IpcTestSupport.h"
 #include "PlrGuardedState.h"
+#include "QtTestSupport.h"
 #include "conf/Conf.h"
 #include "gcall/Gcall.h"
 #include "plr/Plr.h"
@@ -291,6 +292,23 @@ TEST_F(PlrGuestWaitTest, SendersWaitingUnderTheStateMutexAndWithoutItBothGetThro
     ASSERT_EQ(underState.wait_for(kLong), std::future_status::ready);
     ASSERT_EQ(other.wait_for(kLong), std::future_status::ready);
     EXPECT_EQ(guestCalls(2).size(), 2u);
+}
+
+// The GUI thread's calls reach a guest that has not posted yet in the order made, whether they
+// went through the backend's queue or straight to gcall, and the thread never waits for them.
+TEST_F(PlrGuestWaitTest, TheGuiThreadsCallsKeepTheirOrderThroughEitherPath) {
+    qtApp();
+    for (int volume = 1; volume <= 6; ++volume) {
+        const bool mute = volume % 2 == 1;
+        if (mute)
+            plrBackendSendToGuest([volume] { gcallSetVolumeRpc(true, volume); });
+        else
+            gcallSetVolumeRpc(false, volume);
+    }
+    startGuest();
+    EXPECT_THAT(guestCalls(6),
+                ElementsAre("gcallSetVolumeRpc(1, 1)", "gcallSetVolumeRpc(0, 2)", "gcallSetVolumeRpc(1, 3)",
+                            "gcallSetVolumeRpc(0, 4)", "gcallSetVolumeRpc(1, 5)", "gcallSetVolumeRpc(0, 6)"));
 }
 
 }  // namespace

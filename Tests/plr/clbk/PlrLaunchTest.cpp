@@ -379,7 +379,8 @@ TEST_F(PlrLaunchTest, ConfOperandsWithKeysTheStoreRefusesAreLeftOut) {
         R"({"headerStringKey": "h", "messageStringKey": "m", "messageType": "Info", "dontShowOption": false, "buttons": []})";
     std::string sets;
     int n = 0;
-    for (const char* key : {"tvx.instance.{instance}.locale", "foo.locale", "tvx.first_app_launched"}) {
+    for (const char* key :
+         {"tvx.instance.{instance}.locale", "foo.locale", "tvx.first_app_launched", "tvx.instance.x{instance}.dpi"}) {
         sets += std::string(sets.empty() ? "" : ",") + R"({"description": "d", "ruleId": "r)" + std::to_string(++n) +
                 R"(", "rules": [{"expressions": [{"contextJson": "\")" + key +
                 R"(\"", "leftOperand": "Conf", "rightOperand": "x", "operator": "NotEqual"}]}], "messageWindow": )" +
@@ -391,6 +392,8 @@ TEST_F(PlrLaunchTest, ConfOperandsWithKeysTheStoreRefusesAreLeftOut) {
     EXPECT_TRUE(log_->contains(XLOG_MODULE_GRM, "Undefined expression type in Conf for GRM tvx.instance.A.locale"));
     EXPECT_TRUE(log_->contains(XLOG_MODULE_GRM, "Undefined expression type in Conf for GRM foo.locale"));
     EXPECT_TRUE(log_->contains(XLOG_MODULE_GRM, "Undefined expression type in Conf for GRM tvx.first_app_launched"));
+    EXPECT_TRUE(
+        log_->contains(XLOG_MODULE_GRM, "Undefined expression type in Conf for GRM tvx.instance.x{instance}.dpi"));
     grmSetContext(nullptr);
 }
 

@@ -93,6 +93,31 @@ TEST_F(PlrAppImagePreferenceTest, OnlyAListedPackageOpensTheWindow) {
     EXPECT_EQ(plrfake::callsOf("popup("), (Calls{"popup(image_preference|impression|com.example.racer||)"}));
 }
 
+// The guest may report one press twice: the open window comes forward, and after Continue the next
+// report opens a window again.
+TEST_F(PlrAppImagePreferenceTest, APackageHasOneWindowAtATime) {
+    const auto visible = [] {
+        int n = 0;
+        for (QWindow* w : QGuiApplication::topLevelWindows())
+            if (qobject_cast<UiDialogWindow*>(w) && w->isVisible()) ++n;
+        return n;
+    };
+    plrShowAppImagePreferenceWindow("com.example.racer", g_plr->mainWindow);
+    UiDialogWindow* d = shown();
+    ASSERT_NE(d, nullptr);
+    plrShowAppImagePreferenceWindow("com.example.racer", g_plr->mainWindow);
+    plrtest::settle();
+    EXPECT_EQ(visible(), 1);
+    EXPECT_EQ(plrfake::callsOf("popup(").size(), 1u);
+    pressContinue(d);
+    EXPECT_EQ(opened_.size(), 1u);
+    EXPECT_EQ(visible(), 0);
+    plrShowAppImagePreferenceWindow("com.example.racer", g_plr->mainWindow);
+    ASSERT_NE(shown(), nullptr);
+    EXPECT_EQ(visible(), 1);
+    EXPECT_EQ(plrfake::callsOf("popup(").back(), "popup(image_preference|impression|com.example.racer||)");
+}
+
 TEST_F(PlrAppImagePreferenceTest, WithoutTheLauncherTheWebPageIsChosenAndOpened) {
     plrShowAppImagePreferenceWindow("com.example.racer", g_plr->mainWindow);
     UiDialogWindow* d = shown();
