@@ -3,6 +3,7 @@
 // first edit of a built-in scheme, Reset and close, new controls, key capture,
 // the script editor, scheme operations, export and import, the cloud update
 // and the backend's meta-object.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -126,6 +127,15 @@ QQuickItem* findItem(QQuickItem* root, const char* name) {
 }
 QQuickItem* findItem(QQuickWindow* window, const char* name) { return findItem(window->contentItem(), name); }
 
+// Warnings the editor's QML gives at run time (a type it names without importing it,
+// a property of null): each is a binding or a handler that silently did nothing.
+std::vector<std::string> g_qmlWarnings;
+QtMessageHandler g_previousHandler = nullptr;
+void collectQmlWarnings(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (type == QtWarningMsg && text.startsWith(QLatin1String("qrc:/Kmm"))) g_qmlWarnings.push_back(text.toStdString());
+    if (g_previousHandler != nullptr) g_previousHandler(type, context, text);
+}
+
 class KmmEditor : public testing::Test {
 protected:
     static inline QQuickWindow* player = nullptr;
@@ -165,6 +175,8 @@ protected:
         confSetBool("tvx.key_controls_overlay_enabled", true);
         g_kmm->gamepadConnected = false;
         g_kmm->devModeEnabled = false;
+        g_qmlWarnings.clear();
+        g_previousHandler = qInstallMessageHandler(collectQmlWarnings);
         fs::remove_all(kmmCfgDir() / "UserFiles");
         player->setGeometry(40, 40, 834, 484);
         std::ifstream in(KMM_LAUNCHER_CFG);
@@ -175,6 +187,8 @@ protected:
         kmmEditorClose();
         if (editor != nullptr) delete editor;
         flush();
+        qInstallMessageHandler(g_previousHandler);
+        EXPECT_THAT(g_qmlWarnings, testing::IsEmpty());
     }
 
     static void setActive(KmmCfg cfg) {
