@@ -690,6 +690,19 @@ KmmCfg sensitivityCfg(double x, double y) {
                         "," + schemeText("Other", false, false, R"({"Type":"Tap","X":10,"Y":10,"Key":"A"})"));
 }
 
+// The side bar's game-controls popup as its button opens it, over `parent`.
+QQuickWindow* openGameControlsPopup(QWindow* parent) {
+    QQmlComponent component(uiGetQmlEngine(), QUrl(QStringLiteral("qrc:/PlrGameControlsPopup.qml")));
+    auto* popup = qobject_cast<QQuickWindow*>(
+        component.createWithInitialProperties({{"transientParent", QVariant::fromValue(parent)}}));
+    EXPECT_NE(popup, nullptr) << component.errorString().toStdString();
+    if (popup != nullptr) {
+        QMetaObject::invokeMethod(popup, "fOpen", Q_ARG(QVariant, 200), Q_ARG(QVariant, 150));
+        popup->requestActivate();
+    }
+    return popup;
+}
+
 // The popup hands back Y = Sensitivity x SensitivityRatioY: whatever pair of the
 // spin boxes' steps is stored, the values shown come back as no change.
 TEST_F(KmmOverlay, UnchangedSensitivityChangesNothingForEveryStep) {
@@ -730,17 +743,7 @@ TEST_F(KmmOverlay, GameControlsPopupOpenedAndClosedWritesNothing) {
         XplLock lock(g_kmm->lock);
         g_kmm->activeCfg = sensitivityCfg(x, y);
     };
-    const auto openPopup = [] {
-        QQmlComponent component(uiGetQmlEngine(), QUrl(QStringLiteral("qrc:/PlrGameControlsPopup.qml")));
-        auto* popup = qobject_cast<QQuickWindow*>(
-            component.createWithInitialProperties({{"transientParent", QVariant::fromValue(player)}}));
-        EXPECT_NE(popup, nullptr) << component.errorString().toStdString();
-        if (popup != nullptr) {
-            QMetaObject::invokeMethod(popup, "fOpen", Q_ARG(QVariant, 200), Q_ARG(QVariant, 150));
-            popup->requestActivate();
-        }
-        return popup;
-    };
+    const auto openPopup = [] { return openGameControlsPopup(player); };
     for (int i = 1; i <= 200; ++i) {
         const double x = i * 0.05, y = ((i * 37) % 201) * 0.05;
         setActive(x, y);
@@ -978,6 +981,25 @@ TEST_F(KmmOverlayScreenshot, EveryItemKind) {
     tvxtest::expectScreenshot(screenGrab(), QStringLiteral(KMM_OVERLAY_TEST_DIR "/screenshots"), "overlay_item_kinds",
                               QStringLiteral(KMM_OVERLAY_OUT_DIR "/screenshots"));
     kmmOverlayShowCrosshair(false);
+}
+
+// The game-controls popup of a scheme with an aim control: the schemes, the switches and the
+// two sensitivity boxes, whose values must not read as negative beside their minus buttons.
+TEST_F(KmmOverlayScreenshot, GameControlsPopupWithTheMouseSensitivity) {
+    if (!hasDisplay()) GTEST_SKIP() << "needs a display (kmm_overlay_screenshots_xvfb)";
+    {
+        XplLock lock(g_kmm->lock);
+        g_kmm->activeCfg = sensitivityCfg(0.8, 0.7);
+    }
+    QPointer<QQuickWindow> popup = openGameControlsPopup(player);
+    ASSERT_FALSE(popup.isNull());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(popup));
+    QTest::qWait(300);
+    tvxtest::expectScreenshot(popup->grabWindow(), QStringLiteral(KMM_OVERLAY_TEST_DIR "/screenshots"),
+                              "game_controls_popup", QStringLiteral(KMM_OVERLAY_OUT_DIR "/screenshots"));
+    QMetaObject::invokeMethod(popup, "fClose");
+    flush();
+    kmmPopupCfg().valid = false;
 }
 
 }  // namespace
