@@ -24,6 +24,7 @@
 #include "KmmHostFake.h"
 #include "LogCapture.h"
 #include "PlrQmlContract.h"
+#include "QmlWarnings.h"
 #include "QtTestSupport.h"
 #include "ScreenshotCompare.h"
 #include "ScriptedFilePicker.h"
@@ -127,19 +128,11 @@ QQuickItem* findItem(QQuickItem* root, const char* name) {
 }
 QQuickItem* findItem(QQuickWindow* window, const char* name) { return findItem(window->contentItem(), name); }
 
-// Warnings the editor's QML gives at run time (a type it names without importing it,
-// a property of null): each is a binding or a handler that silently did nothing.
-std::vector<std::string> g_qmlWarnings;
-QtMessageHandler g_previousHandler = nullptr;
-void collectQmlWarnings(QtMsgType type, const QMessageLogContext& context, const QString& text) {
-    if (type == QtWarningMsg && text.startsWith(QLatin1String("qrc:/Kmm"))) g_qmlWarnings.push_back(text.toStdString());
-    if (g_previousHandler != nullptr) g_previousHandler(type, context, text);
-}
-
 class KmmEditor : public testing::Test {
 protected:
     static inline QQuickWindow* player = nullptr;
     QQuickWindow* editor = nullptr;
+    std::unique_ptr<tvxtest::QmlWarnings> qmlWarnings_;
 
     static void SetUpTestSuite() {
         if (player != nullptr) return;
@@ -175,8 +168,7 @@ protected:
         confSetBool("tvx.key_controls_overlay_enabled", true);
         g_kmm->gamepadConnected = false;
         g_kmm->devModeEnabled = false;
-        g_qmlWarnings.clear();
-        g_previousHandler = qInstallMessageHandler(collectQmlWarnings);
+        qmlWarnings_ = std::make_unique<tvxtest::QmlWarnings>(QStringList{QStringLiteral("qrc:/Kmm")});
         fs::remove_all(kmmCfgDir() / "UserFiles");
         player->setGeometry(40, 40, 834, 484);
         std::ifstream in(KMM_LAUNCHER_CFG);
@@ -187,8 +179,8 @@ protected:
         kmmEditorClose();
         if (editor != nullptr) delete editor;
         flush();
-        qInstallMessageHandler(g_previousHandler);
-        EXPECT_THAT(g_qmlWarnings, testing::IsEmpty());
+        EXPECT_THAT(qmlWarnings_->lines(), testing::IsEmpty());
+        qmlWarnings_.reset();
     }
 
     static void setActive(KmmCfg cfg) {

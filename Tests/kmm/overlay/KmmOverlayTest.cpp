@@ -1,6 +1,7 @@
 // The key-controls overlay against its real QML: the window's show rule,
 // geometry and flags, the items a rebuild makes, the crosshair and its files,
 // the smart-scroll popup's rows, the scheme order and the game-controls popup.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <QAbstractItemModelTester>
@@ -31,6 +32,7 @@
 #include "GuiTestSupport.h"
 #include "LogCapture.h"
 #include "PlrQmlContract.h"
+#include "QmlWarnings.h"
 #include "ScreenshotCompare.h"
 #include "TestSupport.h"
 #include "conf/Conf.h"
@@ -96,6 +98,7 @@ class KmmOverlay : public testing::Test {
 protected:
     static inline QQuickWindow* player = nullptr;
     static inline int firstShown = 0;
+    std::unique_ptr<tvxtest::QmlWarnings> qmlWarnings_;
 
     static void SetUpTestSuite() {
         if (player != nullptr) return;
@@ -139,6 +142,14 @@ protected:
         kmmOverlaySetGeometry(100, 100, 1000, 500);
         kmmOverlayShowCrosshair(false);
         flush();
+        qmlWarnings_ = std::make_unique<tvxtest::QmlWarnings>(
+            QStringList{QStringLiteral("qrc:/Kmm"), QStringLiteral("qrc:/PlrGameControlsPopup")});
+    }
+
+    void TearDown() override {
+        flush();
+        EXPECT_THAT(qmlWarnings_->lines(), testing::IsEmpty());
+        qmlWarnings_.reset();
     }
 
     static QQuickWindow* overlay() { return kmmOverlayGetWindow(); }
