@@ -293,6 +293,20 @@ TEST_F(KmmEditor, OpensBesideTheShrunkPlayerAndCloseRestoresIt) {
     EXPECT_TRUE(g_kmmOverlay->enabled);
 }
 
+// Opened in the moment between the boot's end and the editor's init: nothing is edited, and
+// the maximised player window stays as it is.
+TEST_F(KmmEditor, BeforeItsInitTheEditorLeavesThePlayerWindowAlone) {
+    kmmhost::record().maximized = true;
+    QWindow* const initialised = g_kmmEditor->playerWindow;
+    g_kmmEditor->playerWindow = nullptr;
+    open();
+    g_kmmEditor->playerWindow = initialised;
+    EXPECT_EQ(g_kmmEditor->editorWindow, nullptr);
+    EXPECT_TRUE(g_kmmEditor->visualItems.isEmpty());
+    EXPECT_TRUE(kmmhost::record().calls.empty()) << kmmhost::record().calls.front();
+    EXPECT_TRUE(g_kmmOverlay->enabled) << "the overlay stays";
+}
+
 // The guest turns while the editor is open: the player window relays it, the
 // editor refits beside the turned window and closing restores the old size
 // with the new aspect (its height and centre kept).
