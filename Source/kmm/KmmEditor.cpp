@@ -247,6 +247,12 @@ void kmmEditorInit(QWindow* playerWindow) {
 
 void kmmEditorStart(bool fromUser) {
     XPL_ASSERT_GUI_THREAD();
+    // The boot's end frees the side bar's button a moment before the init runs: an editor opened
+    // in between has nothing to edit, and the player window keeps its state.
+    if (g_record.playerWindow == nullptr) {
+        XLOGFW(kLogModule, "{}: the editor is not set up yet", __func__);
+        return;
+    }
     callQml(g_record.editorWindow, "fDestroyChildWindows");
     kmmOverlaySetEnabled(false, false);
     // The last copy goes before the new one is taken: its blocks serve the new

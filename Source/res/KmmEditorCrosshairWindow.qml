@@ -3,6 +3,7 @@
 // folder until the editor saves.
 import QtQuick
 import QtQuick.Window
+import QtQuick.Controls
 import UiFolderDialog 1.0
 
 Window {

@@ -196,9 +196,9 @@ UiWindowedPopup {
             Row {
                 spacing: 8
                 Text { anchors.verticalCenter: parent.verticalCenter; text: "X"; font: UiTheme.fonts.bodySmall; color: UiTheme.colors.primary10 }
-                UiSpinBox { id: sensitivityX; objectName: "sensitivityX"; width: 90; pDecimals: 2; pFrom: 0; pTo: 10; pStep: 0.05 }
+                UiSpinBox { id: sensitivityX; objectName: "sensitivityX"; width: 104; pDecimals: 2; pFrom: 0; pTo: 10; pStep: 0.05 }
                 Text { anchors.verticalCenter: parent.verticalCenter; text: "Y"; font: UiTheme.fonts.bodySmall; color: UiTheme.colors.primary10 }
-                UiSpinBox { id: sensitivityY; objectName: "sensitivityY"; width: 90; pDecimals: 2; pFrom: 0; pTo: 10; pStep: 0.05 }
+                UiSpinBox { id: sensitivityY; objectName: "sensitivityY"; width: 104; pDecimals: 2; pFrom: 0; pTo: 10; pStep: 0.05 }
             }
         }
     }

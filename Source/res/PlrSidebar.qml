@@ -323,6 +323,10 @@ Rectangle {
         w.sidebarCloseHook = function () {
             sidebar.pControlsEditorWindow = null
             w.destroy()
+            // Set here at the opening, cleared here too: an editor opened before the key-map
+            // side had set it up closes without the program's own call.
+            if (typeof adsBackend !== "undefined" && adsBackend)
+                adsBackend.editorWindowVisible = false
             // The guest shows its split-screen ads again, as configured.
             var closing = sidebar.fBackend()
             if (closing)

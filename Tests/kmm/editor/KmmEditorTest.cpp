@@ -3,6 +3,7 @@
 // first edit of a built-in scheme, Reset and close, new controls, key capture,
 // the script editor, scheme operations, export and import, the cloud update
 // and the backend's meta-object.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -23,6 +24,7 @@
 #include "KmmHostFake.h"
 #include "LogCapture.h"
 #include "PlrQmlContract.h"
+#include "QmlWarnings.h"
 #include "QtTestSupport.h"
 #include "ScreenshotCompare.h"
 #include "ScriptedFilePicker.h"
@@ -130,6 +132,7 @@ class KmmEditor : public testing::Test {
 protected:
     static inline QQuickWindow* player = nullptr;
     QQuickWindow* editor = nullptr;
+    std::unique_ptr<tvxtest::QmlWarnings> qmlWarnings_;
 
     static void SetUpTestSuite() {
         if (player != nullptr) return;
@@ -165,6 +168,7 @@ protected:
         confSetBool("tvx.key_controls_overlay_enabled", true);
         g_kmm->gamepadConnected = false;
         g_kmm->devModeEnabled = false;
+        qmlWarnings_ = std::make_unique<tvxtest::QmlWarnings>(QStringList{QStringLiteral("qrc:/Kmm")});
         fs::remove_all(kmmCfgDir() / "UserFiles");
         player->setGeometry(40, 40, 834, 484);
         std::ifstream in(KMM_LAUNCHER_CFG);
@@ -175,6 +179,8 @@ protected:
         kmmEditorClose();
         if (editor != nullptr) delete editor;
         flush();
+        EXPECT_THAT(qmlWarnings_->lines(), testing::IsEmpty());
+        qmlWarnings_.reset();
     }
 
     static void setActive(KmmCfg cfg) {
@@ -285,6 +291,20 @@ TEST_F(KmmEditor, OpensBesideTheShrunkPlayerAndCloseRestoresIt) {
     EXPECT_EQ(kmmhost::record().calls,
               (std::vector<std::string>{"plrSetMainWindowGeometry", "plrAdsOnEditorWindowClosed", "plrShowMaximized"}));
     EXPECT_TRUE(g_kmmOverlay->enabled);
+}
+
+// Opened in the moment between the boot's end and the editor's init: nothing is edited, and
+// the maximised player window stays as it is.
+TEST_F(KmmEditor, BeforeItsInitTheEditorLeavesThePlayerWindowAlone) {
+    kmmhost::record().maximized = true;
+    QWindow* const initialised = g_kmmEditor->playerWindow;
+    g_kmmEditor->playerWindow = nullptr;
+    open();
+    g_kmmEditor->playerWindow = initialised;
+    EXPECT_EQ(g_kmmEditor->editorWindow, nullptr);
+    EXPECT_TRUE(g_kmmEditor->visualItems.isEmpty());
+    EXPECT_TRUE(kmmhost::record().calls.empty()) << kmmhost::record().calls.front();
+    EXPECT_TRUE(g_kmmOverlay->enabled) << "the overlay stays";
 }
 
 // The guest turns while the editor is open: the player window relays it, the

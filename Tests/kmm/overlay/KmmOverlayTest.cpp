@@ -1,6 +1,7 @@
 // The key-controls overlay against its real QML: the window's show rule,
 // geometry and flags, the items a rebuild makes, the crosshair and its files,
 // the smart-scroll popup's rows, the scheme order and the game-controls popup.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <QAbstractItemModelTester>
@@ -31,6 +32,7 @@
 #include "GuiTestSupport.h"
 #include "LogCapture.h"
 #include "PlrQmlContract.h"
+#include "QmlWarnings.h"
 #include "ScreenshotCompare.h"
 #include "TestSupport.h"
 #include "conf/Conf.h"
@@ -96,6 +98,7 @@ class KmmOverlay : public testing::Test {
 protected:
     static inline QQuickWindow* player = nullptr;
     static inline int firstShown = 0;
+    std::unique_ptr<tvxtest::QmlWarnings> qmlWarnings_;
 
     static void SetUpTestSuite() {
         if (player != nullptr) return;
@@ -139,6 +142,14 @@ protected:
         kmmOverlaySetGeometry(100, 100, 1000, 500);
         kmmOverlayShowCrosshair(false);
         flush();
+        qmlWarnings_ = std::make_unique<tvxtest::QmlWarnings>(
+            QStringList{QStringLiteral("qrc:/Kmm"), QStringLiteral("qrc:/PlrGameControlsPopup")});
+    }
+
+    void TearDown() override {
+        flush();
+        EXPECT_THAT(qmlWarnings_->lines(), testing::IsEmpty());
+        qmlWarnings_.reset();
     }
 
     static QQuickWindow* overlay() { return kmmOverlayGetWindow(); }
@@ -690,6 +701,19 @@ KmmCfg sensitivityCfg(double x, double y) {
                         "," + schemeText("Other", false, false, R"({"Type":"Tap","X":10,"Y":10,"Key":"A"})"));
 }
 
+// The side bar's game-controls popup as its button opens it, over `parent`.
+QQuickWindow* openGameControlsPopup(QWindow* parent) {
+    QQmlComponent component(uiGetQmlEngine(), QUrl(QStringLiteral("qrc:/PlrGameControlsPopup.qml")));
+    auto* popup = qobject_cast<QQuickWindow*>(
+        component.createWithInitialProperties({{"transientParent", QVariant::fromValue(parent)}}));
+    EXPECT_NE(popup, nullptr) << component.errorString().toStdString();
+    if (popup != nullptr) {
+        QMetaObject::invokeMethod(popup, "fOpen", Q_ARG(QVariant, 200), Q_ARG(QVariant, 150));
+        popup->requestActivate();
+    }
+    return popup;
+}
+
 // The popup hands back Y = Sensitivity x SensitivityRatioY: whatever pair of the
 // spin boxes' steps is stored, the values shown come back as no change.
 TEST_F(KmmOverlay, UnchangedSensitivityChangesNothingForEveryStep) {
@@ -730,17 +754,7 @@ TEST_F(KmmOverlay, GameControlsPopupOpenedAndClosedWritesNothing) {
         XplLock lock(g_kmm->lock);
         g_kmm->activeCfg = sensitivityCfg(x, y);
     };
-    const auto openPopup = [] {
-        QQmlComponent component(uiGetQmlEngine(), QUrl(QStringLiteral("qrc:/PlrGameControlsPopup.qml")));
-        auto* popup = qobject_cast<QQuickWindow*>(
-            component.createWithInitialProperties({{"transientParent", QVariant::fromValue(player)}}));
-        EXPECT_NE(popup, nullptr) << component.errorString().toStdString();
-        if (popup != nullptr) {
-            QMetaObject::invokeMethod(popup, "fOpen", Q_ARG(QVariant, 200), Q_ARG(QVariant, 150));
-            popup->requestActivate();
-        }
-        return popup;
-    };
+    const auto openPopup = [] { return openGameControlsPopup(player); };
     for (int i = 1; i <= 200; ++i) {
         const double x = i * 0.05, y = ((i * 37) % 201) * 0.05;
         setActive(x, y);
@@ -978,6 +992,25 @@ TEST_F(KmmOverlayScreenshot, EveryItemKind) {
     tvxtest::expectScreenshot(screenGrab(), QStringLiteral(KMM_OVERLAY_TEST_DIR "/screenshots"), "overlay_item_kinds",
                               QStringLiteral(KMM_OVERLAY_OUT_DIR "/screenshots"));
     kmmOverlayShowCrosshair(false);
+}
+
+// The game-controls popup of a scheme with an aim control: the schemes, the switches and the
+// two sensitivity boxes, whose values must not read as negative beside their minus buttons.
+TEST_F(KmmOverlayScreenshot, GameControlsPopupWithTheMouseSensitivity) {
+    if (!hasDisplay()) GTEST_SKIP() << "needs a display (kmm_overlay_screenshots_xvfb)";
+    {
+        XplLock lock(g_kmm->lock);
+        g_kmm->activeCfg = sensitivityCfg(0.8, 0.7);
+    }
+    QPointer<QQuickWindow> popup = openGameControlsPopup(player);
+    ASSERT_FALSE(popup.isNull());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(popup));
+    QTest::qWait(300);
+    tvxtest::expectScreenshot(popup->grabWindow(), QStringLiteral(KMM_OVERLAY_TEST_DIR "/screenshots"),
+                              "game_controls_popup", QStringLiteral(KMM_OVERLAY_OUT_DIR "/screenshots"));
+    QMetaObject::invokeMethod(popup, "fClose");
+    flush();
+    kmmPopupCfg().valid = false;
 }
 
 }  // namespace

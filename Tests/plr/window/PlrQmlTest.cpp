@@ -761,9 +761,13 @@ TEST_F(PlrQmlTest, SideBarButtonsRunTheirActionsAndTheShortcutTestsFollowThem) {
     // guest's ads come back as configured.
     click(item("controlsEditorButton"));
     EXPECT_TRUE(tvxtest::pumpUntil([] { return child("controlsEditorWin") != nullptr; }));
+    ASSERT_TRUE(g_plr->adsBackend);
+    EXPECT_TRUE(g_plr->adsBackend->editorWindowVisible()) << "no banner over the editor";
     plrfake::clear();
     if (QObject* editor = child("controlsEditorWin")) QMetaObject::invokeMethod(editor, "fClose");
     EXPECT_TRUE(tvxtest::pumpUntil([] { return !plrfake::callsOf("resetSplitAdsState").empty(); }));
+    // However the key-map side took the close (here its editor was never set up), the banners may come back.
+    EXPECT_FALSE(g_plr->adsBackend->editorWindowVisible());
     // The chat button shows where the cloud turned the chat on, once the guest has booted; it toggles the chat.
     EXPECT_FALSE(item("chatButton")->isVisible());
     ASSERT_EQ(confSetBool("tvx.feature.ai_chat", true), 0);
