@@ -403,6 +403,15 @@ std::pair<std::shared_ptr<MnsMacroInfo>, int> MnsMacroViewModel::takeRow(const s
     return {item, row};
 }
 
+std::shared_ptr<MnsMacroInfo> MnsMacroViewModel::removeEntry(const std::string& name) {
+    std::shared_ptr<MnsMacroInfo> item = takeRow(name).first;
+    if (!item) return nullptr;
+    unlinkFromParent(*item);
+    removeFromDependents(item->name);
+    idIndex_.erase(item->id);
+    return item;
+}
+
 // --- Tabs and search.
 
 void MnsMacroViewModel::switchTab(int index) { switchTab(index, true); }

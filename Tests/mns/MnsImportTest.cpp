@@ -79,6 +79,22 @@ TEST_F(MnsImportTest, ScanSortsTheFilesIntoThreeLists) {
     EXPECT_NE(metaDataText().find("\"x.y\""), std::string::npos);
 }
 
+// A replaced macro that sat in a folder leaves the folder with its row: deleting the folder later takes
+// only what is in it, not the imported macro's file nor the row after the folder.
+TEST_F(MnsImportTest, AReplacedMacroLeavesItsFolder) {
+    build({{"Box", -1, true}, {"Macro A", 0}, {"After"}});
+    for (const char* name : {"Macro A", "After"}) writeEvents(name);
+    scan({pickMacro("Macro A.json")});
+    backend_->importMacros();
+    ASSERT_THAT(names(), ElementsAre("Box", "After", "Macro A"));
+    EXPECT_FALSE(at("Box").anyChild);
+    EXPECT_FALSE(model_->idIndex().count(1)) << "the replaced entry";
+    model_->deleteMacro("Box");
+    flushPosted();
+    EXPECT_THAT(names(), ElementsAre("After", "Macro A"));
+    for (const char* name : {"Macro A", "After"}) EXPECT_TRUE(std::filesystem::exists(eventFile(name))) << name;
+}
+
 TEST_F(MnsImportTest, RenameKeepsTheExistingMacro) {
     build({{"Macro A"}});
     writeEvents("Macro A", 999);
