@@ -24,6 +24,7 @@
 #include "mns/Mns.h"
 #include "mns/MnsBackend.h"
 #include "mns/MnsGlobal.h"
+#include "mns/MnsLog.h"
 #include "mns/MnsMacroViewModel.h"
 #include "mns/MnsMetaData.h"
 #include "mns/MnsScheduler.h"
@@ -401,6 +402,51 @@ TEST_F(MnsWindows, WhatIsBeingEditedFollowsItsMacroWhenRowsMoveHere) {
     click(uitest::find(manager_.get(), "macroSettingsSave"));
     EXPECT_EQ(at("Farm run").loopIterations, 7);
     EXPECT_EQ(at("Daily bonus").loopIterations, 1);
+}
+
+// Another instance's log entry reaches the open window's Logs tab in place: the window stays, and so do
+// the settings being edited in it.
+TEST_F(MnsWindows, AnotherInstancesLogEntryShowsInTheOpenWindow) {
+    mnsResetMacroLogsForTest();
+    mnsSetMacroHistoryViewModelSink([](std::shared_ptr<MnsMacroHistoryViewModel> model) {
+        if (g_mns->backend) g_mns->backend->setMacroHistoryViewModel(std::move(model));
+    });
+    const QPointer<QQuickWindow> window(manager_.get());
+    click(inRow("Farm run", "macroSettingsButton"));
+    QQuickItem* panel = uitest::find(manager_.get(), "macroSettingsPanel");
+    ASSERT_TRUE(panel->isVisible());
+    uitest::find(manager_.get(), "macroLoopNumber")->setProperty("pValue", 6);
+    click(uitest::find(manager_.get(), "macroTab2"));
+    auto otherInstanceLogs = [&](const std::vector<const char*>& activities) {
+        std::string text = "{\"Logs\": [";
+        for (const char* a : activities)
+            text +=
+                std::string(text.back() == '[' ? "" : ",") + "{\"Activity\": \"" + a +
+                "\", \"Source\": \"Pie64_2\", \"Status\": 0, \"Success\": true, \"Timestamp\": \"20260101T100000\"}";
+        tvxtest::writeFile(folder_.path() + "/UserScripts/MacroLogs.json", text + "]}");
+        mnsOnMacroLogsChanged();
+        settle();
+    };
+    auto shown = [&] {
+        std::vector<std::string> out;
+        for (QQuickItem* item : uitest::items(manager_->contentItem(), "QQuickItem"))
+            if (item->objectName() == "macroLogActivity" && item->isVisible())
+                out.push_back(item->property("text").toString().toStdString());
+        std::sort(out.begin(), out.end());
+        return out;
+    };
+    otherInstanceLogs({"Farm run"});
+    EXPECT_EQ(shown(), (std::vector<std::string>{"Farm run"}));
+    otherInstanceLogs({"Daily reward", "Farm run"});
+    EXPECT_EQ(shown(), (std::vector<std::string>{"Daily reward", "Farm run"}));
+    ASSERT_EQ(window.data(), manager_.get());
+    EXPECT_TRUE(manager_->isVisible());
+    ASSERT_TRUE(panel->isVisible());
+    EXPECT_EQ(uitest::find(manager_.get(), "macroLoopNumber")->property("pValue").toInt(), 6);
+    click(uitest::find(manager_.get(), "macroSettingsSave"));
+    EXPECT_EQ(at("Farm run").loopIterations, 6);
+    mnsSetMacroHistoryViewModelSink(nullptr);
+    mnsResetMacroLogsForTest();
 }
 
 TEST_F(MnsWindows, MergeWindowCreatesAMergedMacro) {
