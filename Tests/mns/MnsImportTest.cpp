@@ -95,6 +95,17 @@ TEST_F(MnsImportTest, AReplacedMacroLeavesItsFolder) {
     for (const char* name : {"Macro A", "After"}) EXPECT_TRUE(std::filesystem::exists(eventFile(name))) << name;
 }
 
+// Replaced while the Recent tab shows: back in the All tab the tree is whole, the replacement after it.
+TEST_F(MnsImportTest, AMacroReplacedInTheRecentTabArrivesAfterTheTree) {
+    build({{"Macro A"}, {"Before"}, {"Box", -1, true}, {"x", 2}});
+    model_->switchTab(1);
+    scan({pickMacro("Macro A.json")});
+    backend_->importMacros();
+    model_->switchTab(0);
+    EXPECT_THAT(names(), ElementsAre("Before", "Box", "x", "Macro A"));
+    EXPECT_EQ(at("Macro A").parentFolder, -1);
+}
+
 TEST_F(MnsImportTest, RenameKeepsTheExistingMacro) {
     build({{"Macro A"}});
     writeEvents("Macro A", 999);
