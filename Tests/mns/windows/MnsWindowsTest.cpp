@@ -449,6 +449,19 @@ TEST_F(MnsWindows, AnotherInstancesLogEntryShowsInTheOpenWindow) {
     mnsResetMacroLogsForTest();
 }
 
+// Deleting a part of the merged macro whose window is open flattens the macro and closes its window, so
+// that no Update can bring back a step that runs the deleted macro.
+TEST_F(MnsWindows, AMergeWindowClosesWhenADeletedPartFlattensItsMacro) {
+    click(inRow("Farm and reward", "macroSettingsButton"));
+    QQuickWindow* merge = child();
+    ASSERT_NE(merge, nullptr);
+    ASSERT_EQ(merge->objectName(), "mnsMergeWindow");
+    click(inRow("Daily reward", "macroDeleteButton"));
+    EXPECT_EQ(child(), nullptr);
+    EXPECT_TRUE(at("Farm and reward").mergeConfigurations.empty());
+    EXPECT_EQ(names(), (std::vector<std::string>{"Farm run", "Box", "Farm and reward"}));
+}
+
 TEST_F(MnsWindows, MergeWindowCreatesAMergedMacro) {
     call(manager_.get(), "fOpenChild", {"qrc:/MnsMergeMacroWindow.qml", QVariantMap{{"pIndex", -1}}});
     QQuickWindow* merge = child();
