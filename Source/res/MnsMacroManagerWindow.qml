@@ -740,9 +740,12 @@ UiQuickWindow {
             var backend = window.fBackend()
             if (!backend || pIndex < 0)
                 return
-            pIndex = window.fRowOf(pSettings.name)  // where the macro is now
-            if (pIndex < 0)
+            var row = window.fRowOf(pSettings.name)  // where the macro is now
+            if (row < 0) {
+                fClose()
                 return
+            }
+            pIndex = row
             fCapture(false)
             if (pShortcut !== pOldShortcut) {
                 if (!backend.validateShortcut(pShortcut)) {
