@@ -209,7 +209,9 @@ void MnsBackend::convertAndAddMacro(QString filePath, QString macroName, bool is
     macro->settings->isNew = true;
     macro->settings->name = macroName;
     mnsSaveMacroToFile(macro, macroName.toStdString());
-    if (!isNewMacro) model->takeRow(macroName.toStdString());
+    // The old entry goes from its folder too: one left in a folder's children would be deleted with
+    // the folder, taking the replacement's file and a row that is not the folder's.
+    if (!isNewMacro) model->removeEntry(macroName.toStdString());
     std::shared_ptr<MnsMacroInfo> info(std::move(macro->settings));
     info->id = -1;
     info->isFolder = false;

@@ -403,6 +403,15 @@ std::pair<std::shared_ptr<MnsMacroInfo>, int> MnsMacroViewModel::takeRow(const s
     return {item, row};
 }
 
+std::shared_ptr<MnsMacroInfo> MnsMacroViewModel::removeEntry(const std::string& name) {
+    std::shared_ptr<MnsMacroInfo> item = takeRow(name).first;
+    if (!item) return nullptr;
+    unlinkFromParent(*item);
+    removeFromDependents(item->name);
+    idIndex_.erase(item->id);
+    return item;
+}
+
 // --- Tabs and search.
 
 void MnsMacroViewModel::switchTab(int index) { switchTab(index, true); }
@@ -440,7 +449,11 @@ void MnsMacroViewModel::switchTab(int index, bool updateUi) {
     } else {
         if (savedOrder_.empty()) return;
         setSearchModeSignalled(false);
-        for (const auto& [i, saved] : savedOrder_) {
+        // The saved entries that are still there take the first rows in their order, the rest follow: a
+        // place counted by the saved key would leave a gap where an entry went, which a row of another
+        // folder then fills.
+        int to = 0;
+        for (const auto& [key, saved] : savedOrder_) {
             MnsTreeNode* n = node(saved.first);
             if (!n || !n->item) continue;
             int from = n->row;
@@ -449,8 +462,7 @@ void MnsMacroViewModel::switchTab(int index, bool updateUi) {
                 if (at == rows_.end()) continue;  // taken out of the list
                 from = static_cast<int>(at - rows_.begin());
             }
-            const int to = std::min(i, static_cast<int>(rows_.size()) - 1);
-            moveOneRow(from, to);
+            moveOneRow(from, std::min(to++, static_cast<int>(rows_.size()) - 1));
             n->item->isVisible = saved.second;
         }
         if (updateUi) recolour();

@@ -106,6 +106,9 @@ public:
     // Removes the row and gives its item and former row; the index, the
     // folder's children and the dependents keep it (the caller re-adds it).
     std::pair<std::shared_ptr<MnsMacroInfo>, int> takeRow(const std::string& name);
+    // A macro's row out of the list and out of the tree (its folder's children, the index and the
+    // merge steps it ran), for a replacement that arrives as a new entry; null when no row has the name.
+    std::shared_ptr<MnsMacroInfo> removeEntry(const std::string& name);
     void refreshRow(const QString& name);
     void removeFromDependents(const QString& name);
     // The key oldName becomes newName (its set kept); with inSets also every

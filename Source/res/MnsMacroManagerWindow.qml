@@ -184,6 +184,13 @@ UiQuickWindow {
         if (search.text !== "")
             search.text = ""
     }
+    // A search is over the All tab's tree: another tab ends it first, which puts the tree's flags back.
+    function fSwitchTab(index) {
+        if (!pModel || pModel.pTabIndex === index)
+            return
+        fEndSearch()
+        pModel.switchTab(index, true)
+    }
     onClosed: {
         fEndSearch()
         if (pChild)
@@ -205,6 +212,12 @@ UiQuickWindow {
         // Another instance changed the list: it was read again in place. What is being edited here
         // stays with its entry, wherever that is now, or ends when the entry is gone.
         function onModelReset() { window.fAfterReload() }
+        // Rows moved here (a drag, a delete, a macro added or put back, a tab's own order): what is
+        // being edited follows its entry. Later, so that a take and a put back count as one change.
+        function onRowsMoved() { Qt.callLater(window.fFollowRows) }
+        function onRowsRemoved() { Qt.callLater(window.fFollowRows) }
+        function onRowsInserted() { Qt.callLater(window.fFollowRows) }
+        function onPTabIndexChanged() { Qt.callLater(window.fFollowRows) }
     }
     function fRowOf(name, id) {
         if (!pModel)
@@ -219,6 +232,14 @@ UiQuickWindow {
     function fAfterReload() {
         list.pDragId = -1
         list.pDragEdge = 0
+        fFollowRows()
+        if (search.text !== "")
+            pModel.searchString(search.text)
+    }
+    // The rename, the settings panel and the child window address their entry by its row now.
+    function fFollowRows() {
+        if (!pModel)
+            return
         if (pRenameId >= 0) {
             pRenameRow = fRowOf(pRenameName, pRenameId)
             if (pRenameRow < 0)
@@ -233,8 +254,6 @@ UiQuickWindow {
             else
                 settingsPanel.pIndex = r
         }
-        if (search.text !== "")
-            pModel.searchString(search.text)
         if (pChild && pChild.fRepoint)
             pChild.fRepoint(fRowOf)
     }
@@ -305,7 +324,7 @@ UiQuickWindow {
                 MouseArea {
                     id: tabArea
                     anchors.fill: parent; hoverEnabled: true
-                    onClicked: if (window.pModel) window.pModel.switchTab(index, true)
+                    onClicked: window.fSwitchTab(index)
                 }
             }
         }
@@ -356,7 +375,11 @@ UiQuickWindow {
             y: list.y + pContentY - list.contentY
             visible: window.pRenameId >= 0
             width: 200
-            onAccepted: if (window.fRename(window.pRenameRow, window.pRenameName, text)) window.fEndRename()
+            onAccepted: {
+                var row = window.fRowOf(window.pRenameName, window.pRenameId)  // where the entry is now
+                if (row < 0 || window.fRename(row, window.pRenameName, text))
+                    window.fEndRename()
+            }
             onActiveFocusChanged: if (!activeFocus && visible) window.fEndRename()
             Keys.onEscapePressed: window.fEndRename()
         }
@@ -717,6 +740,12 @@ UiQuickWindow {
             var backend = window.fBackend()
             if (!backend || pIndex < 0)
                 return
+            var row = window.fRowOf(pSettings.name)  // where the macro is now
+            if (row < 0) {
+                fClose()
+                return
+            }
+            pIndex = row
             fCapture(false)
             if (pShortcut !== pOldShortcut) {
                 if (!backend.validateShortcut(pShortcut)) {

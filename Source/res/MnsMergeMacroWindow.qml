@@ -19,12 +19,15 @@ Window {
         pList = pBackend ? pBackend.getMergeConfigrationListModel(pIndex) : null
         pName = pIndex >= 0 && pMacros ? pMacros.getMacroSettings(pIndex).name : (pBackend ? pBackend.getNewMacroName() : "")
     }
-    // The list was read again: the macro's row now (the window closes when it is gone) and the macros
-    // a step may run now.
+    // The list changed: the macro's row now and the macros a step may run now. The window closes when
+    // the macro is gone or no longer merged (a part of it was deleted, which flattened it): its steps
+    // stored now would run a macro that is no more.
     function fRepoint(rowOf) {
+        if (pDone)
+            return
         if (pIndex >= 0) {
             var row = rowOf(pName)
-            if (row < 0) {
+            if (row < 0 || !pMacros.data(pMacros.index(row, 0), 14)) {
                 pDone = true
                 finished()
                 root.close()

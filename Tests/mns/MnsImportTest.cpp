@@ -79,6 +79,33 @@ TEST_F(MnsImportTest, ScanSortsTheFilesIntoThreeLists) {
     EXPECT_NE(metaDataText().find("\"x.y\""), std::string::npos);
 }
 
+// A replaced macro that sat in a folder leaves the folder with its row: deleting the folder later takes
+// only what is in it, not the imported macro's file nor the row after the folder.
+TEST_F(MnsImportTest, AReplacedMacroLeavesItsFolder) {
+    build({{"Box", -1, true}, {"Macro A", 0}, {"After"}});
+    for (const char* name : {"Macro A", "After"}) writeEvents(name);
+    scan({pickMacro("Macro A.json")});
+    backend_->importMacros();
+    ASSERT_THAT(names(), ElementsAre("Box", "After", "Macro A"));
+    EXPECT_FALSE(at("Box").anyChild);
+    EXPECT_FALSE(model_->idIndex().count(1)) << "the replaced entry";
+    model_->deleteMacro("Box");
+    flushPosted();
+    EXPECT_THAT(names(), ElementsAre("After", "Macro A"));
+    for (const char* name : {"Macro A", "After"}) EXPECT_TRUE(std::filesystem::exists(eventFile(name))) << name;
+}
+
+// Replaced while the Recent tab shows: back in the All tab the tree is whole, the replacement after it.
+TEST_F(MnsImportTest, AMacroReplacedInTheRecentTabArrivesAfterTheTree) {
+    build({{"Macro A"}, {"Before"}, {"Box", -1, true}, {"x", 2}});
+    model_->switchTab(1);
+    scan({pickMacro("Macro A.json")});
+    backend_->importMacros();
+    model_->switchTab(0);
+    EXPECT_THAT(names(), ElementsAre("Before", "Box", "x", "Macro A"));
+    EXPECT_EQ(at("Macro A").parentFolder, -1);
+}
+
 TEST_F(MnsImportTest, RenameKeepsTheExistingMacro) {
     build({{"Macro A"}});
     writeEvents("Macro A", 999);

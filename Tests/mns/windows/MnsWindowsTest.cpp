@@ -24,6 +24,7 @@
 #include "mns/Mns.h"
 #include "mns/MnsBackend.h"
 #include "mns/MnsGlobal.h"
+#include "mns/MnsLog.h"
 #include "mns/MnsMacroViewModel.h"
 #include "mns/MnsMetaData.h"
 #include "mns/MnsScheduler.h"
@@ -176,6 +177,19 @@ protected:
                           item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
         settle();
     }
+    // A double click on the row's name, then the new name typed (not yet entered); the field or null.
+    QQuickItem* typeRename(const char* name, const char* text) {
+        QQuickItem* label = inRow(name, "macroName");
+        if (!label) return nullptr;
+        QTest::mouseDClick(manager_.get(), Qt::LeftButton, {},
+                           label->mapToScene(QPointF(label->width() / 2, label->height() / 2)).toPoint());
+        settle();
+        QQuickItem* edit = uitest::find(manager_.get(), "macroNameEdit");
+        if (!edit || !edit->isVisible()) return nullptr;
+        edit->setProperty("text", "");
+        type(text);
+        return edit;
+    }
     // Another instance's save: the file as it wrote it, then its notice.
     void otherInstanceWrites(const std::function<void(QJsonArray& macros, QJsonArray& organization)>& edit) {
         const std::string path = folder_.path() + "/UserScripts/MetaData.json";
@@ -187,6 +201,31 @@ protected:
         file.insert("Organization", organization);
         tvxtest::writeFile(path, QJsonDocument(file).toJson().toStdString());
         mnsOnMetaDataModified(nullptr);
+        settle();
+    }
+    // The centre of the list's visible slot (rows are 40 px; hidden rows take none).
+    QPoint slot(int index) {
+        QQuickItem* list = uitest::find(manager_.get(), "macroList");
+        return list->mapToScene(QPointF(list->width() / 2, index * 40 + 20)).toPoint();
+    }
+    // Press on the row's handle, move to the slot in small steps, release: what the dragComplete said
+    // shows as the window's message.
+    void drag(const char* name, int toSlot, int via = -1) {
+        QQuickItem* handle = inRow(name, "macroMoveHandle");
+        ASSERT_NE(handle, nullptr) << name;
+        ASSERT_TRUE(handle->isVisible());
+        QPoint at = handle->mapToScene(QPointF(handle->width() / 2, handle->height() / 2)).toPoint();
+        QTest::mousePress(manager_.get(), Qt::LeftButton, {}, at);
+        for (int target : {via, toSlot}) {
+            if (target < 0) continue;
+            const int y = slot(target).y();
+            while (at.y() != y) {
+                at.setY(at.y() + std::clamp(y - at.y(), -6, 6));
+                QTest::mouseMove(manager_.get(), at);
+                QCoreApplication::processEvents();
+            }
+        }
+        QTest::mouseRelease(manager_.get(), Qt::LeftButton, {}, at);
         settle();
     }
     std::vector<std::string> names() const {
@@ -255,16 +294,8 @@ TEST_F(MnsWindows, AnotherInstancesChangeUpdatesTheOpenWindowInPlace) {
     ASSERT_NE(list, nullptr);
 
     // A rename under way.
-    QQuickItem* label = inRow("Daily reward", "macroName");
-    ASSERT_NE(label, nullptr);
-    QTest::mouseDClick(manager_.get(), Qt::LeftButton, {},
-                       label->mapToScene(QPointF(label->width() / 2, label->height() / 2)).toPoint());
-    settle();
-    QQuickItem* edit = uitest::find(manager_.get(), "macroNameEdit");
+    QQuickItem* edit = typeRename("Daily reward", "Daily bonus");
     ASSERT_NE(edit, nullptr);
-    ASSERT_TRUE(edit->isVisible());
-    edit->setProperty("text", "");
-    type("Daily bonus");
     otherInstanceWrites(zedFirst);
     EXPECT_EQ(list->property("count").toInt(), 5);
     EXPECT_EQ(names()[0], "Zed");
@@ -334,6 +365,101 @@ TEST_F(MnsWindows, AnotherInstancesChangeUpdatesTheOpenWindowInPlace) {
     g_mns->qmlRoot = manager_.get();
     EXPECT_EQ(uitest::find(manager_.get(), "macroSearchField")->property("text").toString(), "");
     EXPECT_EQ(uitest::find(manager_.get(), "macroList")->property("count").toInt(), 4);
+}
+
+// Rows that move here (a drag, the Recent tab's order) take along what is being edited: a rename under
+// way, a merge window and the settings panel each store into their own macro.
+TEST_F(MnsWindows, WhatIsBeingEditedFollowsItsMacroWhenRowsMoveHere) {
+    QQuickItem* edit = typeRename("Daily reward", "Daily bonus");
+    ASSERT_NE(edit, nullptr);
+    drag("Farm run", 1);
+    ASSERT_EQ(names(), (std::vector<std::string>{"Daily reward", "Farm run", "Box", "Farm and reward"}));
+    ASSERT_TRUE(edit->isVisible());
+    QTest::keyClick(manager_.get(), Qt::Key_Return);
+    settle();
+    EXPECT_EQ(names(), (std::vector<std::string>{"Daily bonus", "Farm run", "Box", "Farm and reward"}));
+
+    click(inRow("Farm and reward", "macroSettingsButton"));
+    QQuickWindow* merge = child();
+    ASSERT_NE(merge, nullptr);
+    ASSERT_EQ(merge->objectName(), "mnsMergeWindow");
+    drag("Farm and reward", 0);
+    ASSERT_EQ(names()[0], "Farm and reward");
+    click(uitest::find(merge, "mergeUpdateButton"));
+    EXPECT_EQ(at("Farm and reward").mergeConfigurations.size(), 1u);
+    for (const char* other : {"Daily bonus", "Farm run", "Box"})
+        EXPECT_TRUE(at(other).mergeConfigurations.empty()) << other;
+
+    // Ranked so that the Recent tab orders them otherwise.
+    model_->rows()[static_cast<size_t>(row("Daily bonus"))]->order = 1;
+    model_->rows()[static_cast<size_t>(row("Farm run"))]->order = 2;
+    click(inRow("Farm run", "macroSettingsButton"));
+    QQuickItem* panel = uitest::find(manager_.get(), "macroSettingsPanel");
+    ASSERT_TRUE(panel->isVisible());
+    uitest::find(manager_.get(), "macroLoopNumber")->setProperty("pValue", 7);
+    click(uitest::find(manager_.get(), "macroTab1"));
+    ASSERT_EQ(names(), (std::vector<std::string>{"Farm and reward", "Box", "Daily bonus", "Farm run"}));
+    click(uitest::find(manager_.get(), "macroSettingsSave"));
+    EXPECT_EQ(at("Farm run").loopIterations, 7);
+    EXPECT_EQ(at("Daily bonus").loopIterations, 1);
+}
+
+// Another instance's log entry reaches the open window's Logs tab in place: the window stays, and so do
+// the settings being edited in it.
+TEST_F(MnsWindows, AnotherInstancesLogEntryShowsInTheOpenWindow) {
+    mnsResetMacroLogsForTest();
+    mnsSetMacroHistoryViewModelSink([](std::shared_ptr<MnsMacroHistoryViewModel> model) {
+        if (g_mns->backend) g_mns->backend->setMacroHistoryViewModel(std::move(model));
+    });
+    const QPointer<QQuickWindow> window(manager_.get());
+    click(inRow("Farm run", "macroSettingsButton"));
+    QQuickItem* panel = uitest::find(manager_.get(), "macroSettingsPanel");
+    ASSERT_TRUE(panel->isVisible());
+    uitest::find(manager_.get(), "macroLoopNumber")->setProperty("pValue", 6);
+    click(uitest::find(manager_.get(), "macroTab2"));
+    auto otherInstanceLogs = [&](const std::vector<const char*>& activities) {
+        std::string text = "{\"Logs\": [";
+        for (const char* a : activities)
+            text +=
+                std::string(text.back() == '[' ? "" : ",") + "{\"Activity\": \"" + a +
+                "\", \"Source\": \"Pie64_2\", \"Status\": 0, \"Success\": true, \"Timestamp\": \"20260101T100000\"}";
+        tvxtest::writeFile(folder_.path() + "/UserScripts/MacroLogs.json", text + "]}");
+        mnsOnMacroLogsChanged();
+        settle();
+    };
+    auto shown = [&] {
+        std::vector<std::string> out;
+        for (QQuickItem* item : uitest::items(manager_->contentItem(), "QQuickItem"))
+            if (item->objectName() == "macroLogActivity" && item->isVisible())
+                out.push_back(item->property("text").toString().toStdString());
+        std::sort(out.begin(), out.end());
+        return out;
+    };
+    otherInstanceLogs({"Farm run"});
+    EXPECT_EQ(shown(), (std::vector<std::string>{"Farm run"}));
+    otherInstanceLogs({"Daily reward", "Farm run"});
+    EXPECT_EQ(shown(), (std::vector<std::string>{"Daily reward", "Farm run"}));
+    ASSERT_EQ(window.data(), manager_.get());
+    EXPECT_TRUE(manager_->isVisible());
+    ASSERT_TRUE(panel->isVisible());
+    EXPECT_EQ(uitest::find(manager_.get(), "macroLoopNumber")->property("pValue").toInt(), 6);
+    click(uitest::find(manager_.get(), "macroSettingsSave"));
+    EXPECT_EQ(at("Farm run").loopIterations, 6);
+    mnsSetMacroHistoryViewModelSink(nullptr);
+    mnsResetMacroLogsForTest();
+}
+
+// Deleting a part of the merged macro whose window is open flattens the macro and closes its window, so
+// that no Update can bring back a step that runs the deleted macro.
+TEST_F(MnsWindows, AMergeWindowClosesWhenADeletedPartFlattensItsMacro) {
+    click(inRow("Farm and reward", "macroSettingsButton"));
+    QQuickWindow* merge = child();
+    ASSERT_NE(merge, nullptr);
+    ASSERT_EQ(merge->objectName(), "mnsMergeWindow");
+    click(inRow("Daily reward", "macroDeleteButton"));
+    EXPECT_EQ(child(), nullptr);
+    EXPECT_TRUE(at("Farm and reward").mergeConfigurations.empty());
+    EXPECT_EQ(names(), (std::vector<std::string>{"Farm run", "Box", "Farm and reward"}));
 }
 
 TEST_F(MnsWindows, MergeWindowCreatesAMergedMacro) {
@@ -566,31 +692,6 @@ protected:
         add("Gamma", false, {});          // 10
         for (const char* name : {"Alpha", "Beta", "o1", "c1", "c2", "Gamma"}) writeEvents(name);
     }
-    // The centre of the list's visible slot (rows are 40 px; hidden rows take none).
-    QPoint slot(int index) {
-        QQuickItem* list = uitest::find(manager_.get(), "macroList");
-        return list->mapToScene(QPointF(list->width() / 2, index * 40 + 20)).toPoint();
-    }
-    // Press on the row's handle, move to the slot in small steps, release: what the dragComplete said
-    // shows as the window's message.
-    void drag(const char* name, int toSlot, int via = -1) {
-        QQuickItem* handle = inRow(name, "macroMoveHandle");
-        ASSERT_NE(handle, nullptr) << name;
-        ASSERT_TRUE(handle->isVisible());
-        QPoint at = handle->mapToScene(QPointF(handle->width() / 2, handle->height() / 2)).toPoint();
-        QTest::mousePress(manager_.get(), Qt::LeftButton, {}, at);
-        for (int target : {via, toSlot}) {
-            if (target < 0) continue;
-            const int y = slot(target).y();
-            while (at.y() != y) {
-                at.setY(at.y() + std::clamp(y - at.y(), -6, 6));
-                QTest::mouseMove(manager_.get(), at);
-                QCoreApplication::processEvents();
-            }
-        }
-        QTest::mouseRelease(manager_.get(), Qt::LeftButton, {}, at);
-        settle();
-    }
     struct Entry {
         std::string name;
         std::string parent;  // "" at top level
@@ -732,6 +833,35 @@ TEST_F(MnsManagerTree, DraggedRowsLandWhereTheyAreDroppedAndTheFileFollows) {
     EXPECT_TRUE(same(tree(), want)) << text(tree());
     expectAgreement({"o1", "Alpha", "Beta", "c1", "c2"});
     save(manager_.get(), "mns_manager_tree_after");
+}
+
+// A search covers the All tab's tree: a click on another tab ends it, and the folders come back as they
+// were, in the list and in the file.
+TEST_F(MnsManagerTree, ATabClickEndsTheSearchAndTheFoldersComeBackAsTheyWere) {
+    mnsSaveToMacroMetaData(nullptr);
+    settle();
+    auto text = [&] {
+        std::string out;
+        for (const auto& r : model_->rows())
+            out += r->name.toStdString() + (r->isOpen ? "+" : "") + (r->isVisible ? "" : "(h)") + " ";
+        return out;
+    };
+    const std::string before = text();
+    QQuickItem* search = uitest::find(manager_.get(), "macroSearchField");
+    ASSERT_NE(search, nullptr);
+    for (const char* tab : {"macroTab1", "macroTab2"}) {
+        click(search);
+        type("o1");
+        ASSERT_TRUE(model_->isSearchMode());
+        ASSERT_FALSE(at("Deep").isOpen) << "a search closes the folders without a match";
+        click(uitest::find(manager_.get(), tab));
+        EXPECT_EQ(search->property("text").toString().toStdString(), "") << tab;
+        click(uitest::find(manager_.get(), "macroTab0"));
+        EXPECT_FALSE(model_->isSearchMode());
+        EXPECT_EQ(text(), before) << tab;
+    }
+    mnsSaveToMacroMetaData(nullptr);
+    expectAgreement({});
 }
 
 // A row held at the list's bottom edge scrolls the list and goes on moving with it.
