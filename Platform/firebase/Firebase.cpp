@@ -1,12 +1,14 @@
 #include <algorithm>
+#include <charconv>
 #include <chrono>
 #include <condition_variable>
+#include <cstdio>
 #include <cstdlib>
 #include <deque>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <random>
-#include <set>
 #include <sstream>
 #include <thread>
 
@@ -87,6 +89,9 @@ struct Sim {
     std::string addMessage;
     std::map<std::string, App*> apps;
     std::map<const App*, fs::Firestore*> instances;
+    // A project's room ends when its last listener goes: the viewer script plays once per room.
+    std::map<std::string, int> room;        // project -> the current room's number
+    std::map<std::string, int> viewerRoom;  // project -> the room its viewer was started in
 
     Sim() {
         std::thread t([this] { deliver(); });
@@ -144,6 +149,25 @@ struct Sim {
         }
     }
 
+    // Under the mutex.
+    void set(const std::string& project, const std::string& path, const fs::MapFieldValue& data) {
+        auto& docs = projects[project];
+        const bool existed = docs.count(path) != 0;
+        docs[path] = data;
+        notify(project, path, existed ? fs::DocumentChange::Type::kModified : fs::DocumentChange::Type::kAdded, true,
+               data);
+    }
+
+    // Under the mutex.
+    void erase(const std::string& project, const std::string& path) {
+        auto& docs = projects[project];
+        auto it = docs.find(path);
+        if (it == docs.end()) return;
+        const fs::MapFieldValue data = it->second;
+        docs.erase(it);
+        notify(project, path, fs::DocumentChange::Type::kRemoved, false, data);
+    }
+
     fs::ListenerRegistration add(std::shared_ptr<Listener> l) {
         std::lock_guard lock(mutex);
         listeners.push_back(l);
@@ -166,6 +190,8 @@ struct Sim {
         std::unique_lock lock(mutex);
         l->active = false;
         std::erase(listeners, l);
+        if (std::none_of(listeners.begin(), listeners.end(), [&](const auto& o) { return o->project == l->project; }))
+            ++room[l->project];
         if (std::this_thread::get_id() == deliveryThread) return;
         changed.wait(lock, [&] { return running != l.get(); });
     }
@@ -177,76 +203,125 @@ Sim& theSim() {
 }
 
 // --- A viewer played from a script (TVX_FIREBASE_VIEWER): the local cloud's people watching.
-// Each line: milliseconds after the listeners were attached, "set" or "remove", the document's
-// path, then the fields as name=value, all separated by tabs; "a.b=v" is field b of map a;
-// a value "@now" is the time then, "#n" the integer n, "?true" and "?false" booleans, any other
-// text a string. Lines starting with "#" are comments.
+// Each line: milliseconds after the streamer's first message of the room, "set" or "remove", the
+// document's path, then the fields as name=value, all separated by tabs; "a.b=v" is field b of
+// map a; a value "@now" is the time then, "#n" the integer n, "?true" and "?false" booleans, any
+// other text a string. Lines starting with "#" are comments. A room's script stops when the room
+// ends (its listeners gone); the next room plays it again from its start.
 
-fs::FieldValue scriptValue(const std::string& text) {
-    if (text == "@now") return fs::FieldValue::Timestamp(fs::Timestamp::Now());
-    if (text == "?true" || text == "?false") return fs::FieldValue::Boolean(text == "?true");
-    if (text.size() > 1 && text[0] == '#') return fs::FieldValue::Integer(std::strtoll(text.c_str() + 1, nullptr, 10));
-    return fs::FieldValue::String(text);
+void scriptError(const char* file, int line, const std::string& what) {
+    std::fprintf(stderr, "Firestore stand-in: viewer script %s:%d: %s; line skipped\n", file, line, what.c_str());
+}
+
+bool wholeNumber(const std::string& text, long long& out) {
+    const char* end = text.data() + text.size();
+    auto [at, error] = std::from_chars(text.data(), end, out);
+    return error == std::errc() && at == end && !text.empty();
 }
 
 struct ViewerStep {
-    long afterMs = 0;
+    long long afterMs = 0;
     bool remove = false;
     std::string path;
-    std::vector<std::string> fields;  // name=value
+    fs::MapFieldValue data;        // "@now" values filled when the step is played
+    std::vector<std::string> now;  // the fields ("a" or "a.b") that take the time then
 };
 
+std::optional<fs::FieldValue> scriptValue(const std::string& text) {
+    if (text == "@now") return std::nullopt;
+    if (text == "?true" || text == "?false") return fs::FieldValue::Boolean(text == "?true");
+    long long n = 0;
+    if (text.size() > 1 && text[0] == '#' && wholeNumber(text.substr(1), n)) return fs::FieldValue::Integer(n);
+    return fs::FieldValue::String(text);
+}
+
+// The script's steps in order; a line that is not a step is reported and skipped.
 std::vector<ViewerStep> readViewerScript(const char* file) {
     std::vector<ViewerStep> steps;
     std::ifstream in(file);
+    if (!in) {
+        scriptError(file, 0, "cannot be read");
+        return steps;
+    }
+    int number = 0;
     for (std::string line; std::getline(in, line);) {
+        ++number;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
         if (line.empty() || line[0] == '#') continue;
         std::vector<std::string> parts;
         std::stringstream split(line);
         for (std::string part; std::getline(split, part, '\t');) parts.push_back(part);
-        if (parts.size() < 3 || (parts[1] != "set" && parts[1] != "remove")) continue;
-        ViewerStep step{std::strtol(parts[0].c_str(), nullptr, 10), parts[1] == "remove", parts[2], {}};
-        step.fields.assign(parts.begin() + 3, parts.end());
+        ViewerStep step;
+        if (parts.size() < 3 || !wholeNumber(parts[0], step.afterMs) || step.afterMs < 0 ||
+            (parts[1] != "set" && parts[1] != "remove") || parts[2].find('/') == std::string::npos) {
+            scriptError(file, number, "not <milliseconds> <set|remove> <collection/document> [name=value ...]");
+            continue;
+        }
+        step.remove = parts[1] == "remove";
+        step.path = parts[2];
+        std::map<std::string, fs::MapFieldValue> maps;
+        bool good = true;
+        for (size_t i = 3; i < parts.size() && good; ++i) {
+            const size_t eq = parts[i].find('=');
+            const std::string name = parts[i].substr(0, eq);
+            const size_t dot = name.find('.');
+            good = eq != std::string::npos && eq != 0 && dot != 0 && dot + 1 != name.size() &&
+                   (dot == std::string::npos || name.find('.', dot + 1) == std::string::npos);
+            if (!good) break;
+            const std::optional<fs::FieldValue> value = scriptValue(parts[i].substr(eq + 1));
+            if (!value) {
+                step.now.push_back(name);
+            } else if (dot != std::string::npos) {
+                maps[name.substr(0, dot)][name.substr(dot + 1)] = *value;
+            } else {
+                step.data[name] = *value;
+            }
+        }
+        if (!good) {
+            scriptError(file, number, "a field is not name=value (or map.name=value)");
+            continue;
+        }
+        for (auto& [name, map] : maps) step.data[name] = fs::FieldValue::Map(std::move(map));
         steps.push_back(std::move(step));
     }
     return steps;
 }
 
+// The step's document, its "@now" fields holding the time now.
 fs::MapFieldValue stepData(const ViewerStep& step) {
-    fs::MapFieldValue data;
-    std::map<std::string, fs::MapFieldValue> maps;
-    for (const std::string& field : step.fields) {
-        const size_t eq = field.find('=');
-        if (eq == std::string::npos) continue;
-        const std::string name = field.substr(0, eq);
-        const fs::FieldValue value = scriptValue(field.substr(eq + 1));
-        if (const size_t dot = name.find('.'); dot != std::string::npos)
-            maps[name.substr(0, dot)][name.substr(dot + 1)] = value;
-        else
-            data[name] = value;
+    fs::MapFieldValue data = step.data;
+    const fs::FieldValue now = fs::FieldValue::Timestamp(fs::Timestamp::Now());
+    for (const std::string& name : step.now) {
+        const size_t dot = name.find('.');
+        if (dot == std::string::npos) {
+            data[name] = now;
+            continue;
+        }
+        fs::MapFieldValue map = data[name.substr(0, dot)].map_value();
+        map[name.substr(dot + 1)] = now;
+        data[name.substr(0, dot)] = fs::FieldValue::Map(std::move(map));
     }
-    for (auto& [name, map] : maps) data[name] = fs::FieldValue::Map(std::move(map));
     return data;
 }
 
-// Started by the streamer's first message of the project: the chat window is open by then.
-void playViewer(const std::string& project) {
+// Under the mutex, at the streamer's first message of a room: the chat window is open by then.
+void playViewer(Sim& s, const std::string& project) {
     const char* file = std::getenv("TVX_FIREBASE_VIEWER");
     if (file == nullptr || *file == '\0') return;
-    static std::mutex mutex;
-    static std::set<std::string> played;
-    {
-        std::lock_guard lock(mutex);
-        if (!played.insert(project).second) return;
-    }
-    std::thread([project, steps = readViewerScript(file)] {
+    const int room = s.room[project];
+    auto [played, fresh] = s.viewerRoom.try_emplace(project, room);
+    if (!fresh && played->second == room) return;
+    played->second = room;
+    std::thread([&s, project, room, steps = readViewerScript(file)] {
         const auto start = std::chrono::steady_clock::now();
         for (const ViewerStep& step : steps) {
             std::this_thread::sleep_until(start + std::chrono::milliseconds(step.afterMs));
+            std::lock_guard lock(s.mutex);
+            if (s.room[project] != room) return;
             if (step.remove)
-                sim::removeDocument(project, step.path);
+                s.erase(project, step.path);
             else
-                sim::setDocument(project, step.path, stepData(step));
+                s.set(project, step.path, stepData(step));
         }
     }).detach();
 }
@@ -422,7 +497,7 @@ Future<fs::DocumentReference> fs::CollectionReference::Add(const MapFieldValue& 
         s.projects[project_][path] = data;
         state->value = DocumentReference(project_, path);
         s.notify(project_, path, DocumentChange::Type::kAdded, true, data);
-        playViewer(project_);
+        playViewer(s, project_);
     }
     s.post(nullptr, [state, error, message] { state->complete(error, message); });
     return Future<DocumentReference>(state);
@@ -433,22 +508,13 @@ Future<fs::DocumentReference> fs::CollectionReference::Add(const MapFieldValue& 
 void sim::setDocument(const std::string& project, const std::string& path, const fs::MapFieldValue& data) {
     Sim& s = theSim();
     std::lock_guard lock(s.mutex);
-    auto& docs = s.projects[project];
-    const bool existed = docs.count(path) != 0;
-    docs[path] = data;
-    s.notify(project, path, existed ? fs::DocumentChange::Type::kModified : fs::DocumentChange::Type::kAdded, true,
-             data);
+    s.set(project, path, data);
 }
 
 void sim::removeDocument(const std::string& project, const std::string& path) {
     Sim& s = theSim();
     std::lock_guard lock(s.mutex);
-    auto& docs = s.projects[project];
-    auto it = docs.find(path);
-    if (it == docs.end()) return;
-    const fs::MapFieldValue data = it->second;
-    docs.erase(it);
-    s.notify(project, path, fs::DocumentChange::Type::kRemoved, false, data);
+    s.erase(project, path);
 }
 
 std::vector<std::pair<std::string, fs::MapFieldValue>> sim::documents(const std::string& project,

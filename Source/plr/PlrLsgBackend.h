@@ -28,8 +28,8 @@ public:
     void setStreamAudioMuted(bool muted);
     bool sidebarScreenStreamActive() const { return pSidebarScreenStreamActive; }
     QStringList streamingSupportedPackages() const { return supportedPackages; }
-    // The survey page (the setting "tvx.live_stream_survey_url", else the boot-time data's) with its
-    // query; empty when neither names an http or https page.
+    // The survey page (the setting "tvx.live_stream_survey_url", else the boot-time data's; a path
+    // alone behind the cloud's base) with its query; empty when neither names an http or https page.
     QUrl liveStreamSurveyUrl() const;
     bool liveStreamSurveyAvailable() const { return !surveyPage().isEmpty(); }
     // The boot-time data's survey page (GUI thread).

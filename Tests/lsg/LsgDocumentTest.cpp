@@ -2,9 +2,12 @@
 // streamer's chat document, chat, viewers and the live status.
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <thread>
 
 #include "LsgFixture.h"
+#include "TestSupport.h"
 #include "ui/UiKeyCode.h"
 
 namespace lsgtest {
@@ -269,6 +272,59 @@ TEST_F(LsgDocuments, TheLiveStatusEndsTheStreamUnlessLive) {
     EXPECT_TRUE(
         log_.contains(XLOG_MODULE_LSG, "Error in event received for firestore - error_code: 14, error _message: gone"));
     EXPECT_EQ(firebase::sim::listenerCount(), 4);
+}
+
+// The local cloud's viewer script, played by the Firestore stand-in: the streamer's first message
+// of a room starts it, its steps land in the room's documents, it stops when the room ends and
+// plays again from its start in the next room; a line that is not a step is reported and skipped.
+TEST_F(LsgDocuments, TheViewerScriptPlaysInEachRoomAndStopsWithIt) {
+    tvxtest::TempDir dir;
+    const std::string script = dir.file("viewer.tsv");
+    tvxtest::writeFile(
+        script,
+        "# one viewer\n"
+        "0\tset\tstreams/s1/viewers/ann\tname=Ann\tjoin_time=@now\n"
+        "0\tset\tstreams/s1/chat/ann-1\tevent.type=chat_msg\tevent.value=hi\tsender_name=Ann\ttime=@now\n"
+        "soon\tset\tstreams/s1/viewers/bo\tname=Bo\tjoin_time=@now\n"
+        "0\tset\tstreams/s1/viewers/cy\t=Cy\n"
+        "1000\tset\tstreams/s1/viewers/late\tname=Late\tjoin_time=@now\n");
+    ASSERT_EQ(setenv("TVX_FIREBASE_VIEWER", script.c_str(), 1), 0);
+    auto seen = [](const std::string& line) {
+        return pump([&] {
+            const auto calls = hostCalls();
+            return std::count(calls.begin(), calls.end(), line) == 1;
+        });
+    };
+    auto stored = [](const char* id) {
+        for (const auto& [docId, data] : firebase::sim::documents(kProject, kViewers))
+            if (docId == id) return true;
+        return false;
+    };
+
+    startListening();
+    testing::internal::CaptureStderr();
+    lsgAddToDocument("hello");
+    lsgAddToDocument("again");  // the room's viewer is already playing
+    const std::string errors = testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(seen("viewer added,Ann"));
+    EXPECT_TRUE(seen("chat Ann,chat_msg,hi"));
+    EXPECT_NE(errors.find("viewer.tsv:4:"), std::string::npos) << errors;
+    EXPECT_NE(errors.find("viewer.tsv:5:"), std::string::npos) << errors;
+    EXPECT_FALSE(stored("bo"));
+    EXPECT_FALSE(stored("cy"));
+    // The room ends before the last step: that step never lands.
+    const auto roomOneStarted = std::chrono::steady_clock::now();
+    stopAndWait();
+    std::this_thread::sleep_until(roomOneStarted + 1300ms);
+    EXPECT_FALSE(stored("late"));
+
+    firebase::sim::reset();
+    clearHostCalls();
+    startListening();
+    lsgAddToDocument("room two");
+    EXPECT_TRUE(seen("viewer added,Ann"));
+    EXPECT_TRUE(seen("viewer added,Late"));
+    unsetenv("TVX_FIREBASE_VIEWER");
 }
 
 }  // namespace

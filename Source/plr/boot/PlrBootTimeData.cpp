@@ -265,10 +265,13 @@ void applyLiveStream(const boost::json::value& reply) {
     const boost::json::value* section = reply.get_object().if_contains("live_stream_config");
     if (!section || !section->is_object()) return;
     if (const boost::json::value* survey = section->get_object().if_contains("survey_url")) {
-        if (!survey->is_string()) throw std::invalid_argument("not a string");
-        const boost::json::string& s = survey->get_string();
-        const QString url = QString::fromUtf8(s.data(), qsizetype(s.size()));
-        plrPostToGui([url] { plrLsgSetSurveyUrl(url); });
+        // The survey page is no part of the packages: a bad one is skipped alone.
+        quiet("live_stream_config survey_url", [&] {
+            if (!survey->is_string()) throw std::invalid_argument("not a string");
+            const boost::json::string& s = survey->get_string();
+            const QString url = QString::fromUtf8(s.data(), qsizetype(s.size()));
+            plrPostToGui([url] { plrLsgSetSurveyUrl(url); });
+        });
     }
     if (!section->get_object().contains("supported_packages")) return;
     QStringList packages;

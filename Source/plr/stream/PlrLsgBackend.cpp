@@ -226,7 +226,14 @@ void PlrLsgBackend::sendLiveStreamStats(const QString& event, const QString& ext
 
 QUrl PlrLsgBackend::surveyPage() const {
     const QString setting = QString::fromStdString(confGetString("tvx.live_stream_survey_url"));
-    const QUrl url(setting.isEmpty() ? bootSurveyUrl_ : setting);
+    const QString page = setting.isEmpty() ? bootSurveyUrl_ : setting;
+    QUrl url(page);
+    // A path alone is a page of the cloud, behind its base as the cloud's other links are; without
+    // a base there is no page.
+    if (url.scheme().isEmpty() && url.host().isEmpty() && page.startsWith(QLatin1Char('/'))) {
+        const QString base = QString::fromStdString(confGetString("tvx.tarvix_cloud_url"));
+        url = base.isEmpty() ? QUrl() : QUrl(base + page);
+    }
     const QString scheme = url.scheme().toLower();
     if (!url.isValid() || url.host().isEmpty() || (scheme != "https" && scheme != "http")) return {};
     return url;

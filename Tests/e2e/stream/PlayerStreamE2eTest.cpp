@@ -107,11 +107,16 @@ void typeText(Display* d, const std::string& text) {
     }
 }
 
-// After a pause: a window just mapped may not have drawn yet.
+// What the screen shows in the window's rectangle (a toast's window over it included), after a
+// pause: a window just mapped may not have drawn yet.
 void screenshot(Display* d, Window w, const char* name) {
     std::this_thread::sleep_for(700ms);
     const Geometry g = sizeOf(d, w);
-    XImage* shot = XGetImage(d, w, 0, 0, static_cast<unsigned>(g.w), static_cast<unsigned>(g.h), AllPlanes, ZPixmap);
+    int left = 0, top = 0;
+    Window child = 0;
+    XTranslateCoordinates(d, w, DefaultRootWindow(d), 0, 0, &left, &top, &child);
+    XImage* shot = XGetImage(d, DefaultRootWindow(d), left, top, static_cast<unsigned>(g.w), static_cast<unsigned>(g.h),
+                             AllPlanes, ZPixmap);
     if (shot == nullptr) return;
     std::vector<uint8_t> rgba(static_cast<size_t>(g.w) * g.h * 4);
     for (int y = 0; y < g.h; ++y)
@@ -284,12 +289,35 @@ TEST(PlayerStream, TheLocalCloudsViewerJoinsChatsPressesAKeyAndTheRoomEnds) {
     ASSERT_NE(d, nullptr);
     const Window chat = openGameRoom(run, d, false);
     ASSERT_NE(chat, 0u);
+    // To the screen's left edge, over little of the centred player window (there is no window
+    // manager to place it): the guest's tiles stay in sight.
+    XMoveWindow(d, chat, 0, 100);
+    XSync(d, False);
+    std::this_thread::sleep_for(300ms);
     const Geometry cg = sizeOf(d, chat);
     clickAt(d, chat, 149, cg.h - 87);
     typeText(d, "hello\n");
     EXPECT_TRUE(install.waitLog("plrGameRoomViewerPublish: added Robin", 10s)) << install.log();
     EXPECT_TRUE(install.waitLog("plrGameRoomChatPublish: chat_msg from Robin", 10s)) << install.log();
     EXPECT_TRUE(install.waitLog("Performing imap down->up action for key: 2 with downtime: 300", 10s));
+    // The key map's "2" taps the Browser tile, though the chat window has the focus: the guest
+    // draws its dot there (up and left of the tile's centre, clear of the overlay's label).
+    const Window main = tvxtest::findWindowByTitle(d, DefaultRootWindow(d), "Pie64");
+    const Window view = tvxtest::largestMappedChild(d, main);
+    auto browserTileTouched = [&] {
+        const Geometry vg = sizeOf(d, view);
+        if (vg.w < 1280 || vg.h < 720) return false;
+        XImage* shot = XGetImage(d, view, 494, 264, 1, 1, AllPlanes, ZPixmap);
+        if (shot == nullptr) return false;
+        const unsigned long p = XGetPixel(shot, 0, 0);
+        XDestroyImage(shot);
+        return ((p >> 16) & 0xFF) > 0xE0 && ((p >> 8) & 0xFF) < 0x60 && (p & 0xFF) < 0x60;
+    };
+    bool touched = false;
+    for (auto end = std::chrono::steady_clock::now() + 10s; !touched && std::chrono::steady_clock::now() < end;)
+        touched = browserTileTouched() || (std::this_thread::sleep_for(200ms), false);
+    EXPECT_TRUE(touched) << "the viewer's key reaches the guest as the key map's touch";
+    screenshot(d, main, "stream_viewer_key_touch");
     EXPECT_TRUE(install.waitLog("plrGameRoomChatPublish: comment from Robin", 10s));
     std::this_thread::sleep_for(700ms);
     screenshot(d, chat, "stream_chat_viewer");
@@ -297,6 +325,7 @@ TEST(PlayerStream, TheLocalCloudsViewerJoinsChatsPressesAKeyAndTheRoomEnds) {
     // Not live any more: the stream ends by itself, its window goes and the cloud is told.
     EXPECT_EQ(waitRequests(run.from, "/lsg/v1/disconnect", 1).size(), 1u) << install.log();
     EXPECT_TRUE(waitGone(d, "GameRoom"));
+    screenshot(d, main, "stream_room_ended");
     EXPECT_TRUE(install.waitLog("Agora::: Host left the channel", 10s));
     XCloseDisplay(d);
     ASSERT_TRUE(e2e::requestStop("Pie64"));

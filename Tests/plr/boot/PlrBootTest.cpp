@@ -95,6 +95,9 @@ void plrLumioApplyBootData(const std::string& plain) { record("lumio(" + plain +
 void plrLsgUpdateStreamingSupportedPackages(const QStringList& packages) {
     record(std::string("lsg(") + (onMainThread() ? "gui:" : "other:") + packages.join(',').toStdString() + ")");
 }
+void plrLsgSetSurveyUrl(const QString& url) {
+    record(std::string("survey(") + (onMainThread() ? "gui:" : "other:") + url.toStdString() + ")");
+}
 
 namespace {
 constexpr int kPlr = XLOG_MODULE_PLR;
@@ -405,6 +408,27 @@ TEST_F(BootTest, AMalformedSectionFailsAloneAndLaterSectionsRun) {
         if (std::string(c.member) != "split_screen_ads") {
             EXPECT_TRUE(waitLogged("calling enableSplitAds: true"));
         }
+    }
+}
+
+// The live stream's survey page reaches the GUI thread beside the packages; one that is not a
+// text is skipped alone, with a line, and the packages still come.
+TEST_F(BootTest, TheSurveyPageComesWithThePackagesAndABadOneIsSkippedAlone) {
+    for (const char* survey : {R"("https://survey.test/live")", "7"}) {
+        SCOPED_TRACE(survey);
+        log_->clear();
+        clearCalls();
+        boost::json::object reply = fullReply();
+        reply["live_stream_config"] =
+            boost::json::parse(std::string(R"({"supported_packages":["com.live"],"survey_url":)") + survey + "}");
+        plrHandleBootTimeData(0, bytes(reply));
+        QCoreApplication::processEvents();
+        const std::vector<std::string> all = calls();
+        EXPECT_TRUE(has(all, "lsg(gui:com.live)"));
+        const bool good = survey[0] == '"';
+        EXPECT_EQ(has(all, "survey(gui:https://survey.test/live)"), good);
+        EXPECT_EQ(logged("Boot time data: live_stream_config survey_url skipped. exc not a string"), !good);
+        EXPECT_FALSE(logged("Failed to parse live stream data"));
     }
 }
 

@@ -354,30 +354,39 @@ TEST_F(BackendTest, TheSurveyUrlEncodesEveryValueWholeInItsOrder) {
 }
 
 // No survey page known (the setting empty, none from the boot-time data): the link is hidden and
-// opens nothing; the boot-time data's page serves when it is a web page.
+// opens nothing; the boot-time data's page serves when it is a web page, a path alone behind the
+// cloud's base.
 TEST_F(BackendTest, TheSurveyPageComesFromTheSettingOrTheBootTimeData) {
     confSetString("tvx.live_stream_survey_url", "");
+    const std::string cloud = confGetString("tvx.tarvix_cloud_url");  // the test server's
     std::vector<QUrl> opened;
     plrSetUrlOpener([&](const QUrl& url) {
         opened.push_back(url);
         return true;
     });
     struct Case {
+        const char* cloud;
         const char* boot;
-        bool available;
-    } cases[] = {{"", false},
-                 {"file:///etc/passwd", false},
-                 {"javascript:alert(1)", false},
-                 {"https://survey.example/live", true}};
+        const char* opens;  // the page opened, before its query; null: none
+    } cases[] = {{"https://cloud.test", "", nullptr},
+                 {"https://cloud.test", "file:///etc/passwd", nullptr},
+                 {"https://cloud.test", "javascript:alert(1)", nullptr},
+                 {"https://cloud.test", "//other.example/form", nullptr},
+                 {"https://cloud.test", "https://survey.example/live", "https://survey.example/live"},
+                 {"https://cloud.test/api", "/survey/live-stream", "https://cloud.test/api/survey/live-stream"},
+                 {"", "/survey/live-stream", nullptr},
+                 {"", "https://survey.example/live", "https://survey.example/live"}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.boot);
+        SCOPED_TRACE(std::string(c.cloud) + " " + c.boot);
         opened.clear();
+        confSetString("tvx.tarvix_cloud_url", c.cloud);
         backend_->setBootSurveyUrl(QString::fromLatin1(c.boot));
-        EXPECT_EQ(backend_->liveStreamSurveyAvailable(), c.available);
+        EXPECT_EQ(backend_->liveStreamSurveyAvailable(), c.opens != nullptr);
         backend_->openLiveStreamSurveyUrl();
-        ASSERT_EQ(opened.size(), c.available ? 1u : 0u);
-        if (c.available) {
-            EXPECT_TRUE(opened[0].toString().startsWith("https://survey.example/live?app_pkg="));
+        ASSERT_EQ(opened.size(), c.opens ? 1u : 0u);
+        if (c.opens) {
+            EXPECT_EQ(opened[0].toString(QUrl::RemoveQuery).toStdString(), c.opens);
+            EXPECT_TRUE(opened[0].query().startsWith("app_pkg="));
         }
     }
     // The setting replaces the boot-time data's page.
@@ -387,6 +396,7 @@ TEST_F(BackendTest, TheSurveyPageComesFromTheSettingOrTheBootTimeData) {
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0].host(), "other.example");
     backend_->setBootSurveyUrl(QString());
+    confSetString("tvx.tarvix_cloud_url", cloud);
 }
 
 TEST_F(BackendTest, TheCopiedUrlGoesToTheClipboard) {

@@ -1,5 +1,7 @@
 // The stream's chat window of the real QML: every line of a burst is in its list,
-// which ends scrolled to the last line, and later lines follow. Screenshot under Xvfb.
+// which ends scrolled to the last line, and later lines follow; the viewers' lines and
+// count as the main window shows them, and the Feedback link only with a survey page.
+// Screenshots under Xvfb.
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
@@ -9,15 +11,20 @@
 #include <QQmlContext>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QTest>
 #include <QVariant>
 
 #include <memory>
+#include <vector>
 
 #include "PlrQmlSupport.h"
 #include "PlrWindowFixture.h"
 #include "QtTestSupport.h"
+#include "conf/Conf.h"
 #include "lsg/LsgHost.h"
 #include "plr/PlrGlobal.h"
+#include "plr/PlrHcallInt.h"
+#include "plr/PlrLsgBackend.h"
 #include "ui/Ui.h"
 
 namespace {
@@ -71,6 +78,73 @@ TEST_F(GameRoomChatWindowTest, ScreenshotGameRoomChatAfterABurst) {
     append(QStringLiteral("<b>bo</b>"), QStringLiteral("<i>shown as typed</i> & kept"));
     plrqml::pause();
     plrtest::expectScreenshot(window_.get(), plrqml::scaled("lsg_game_room_chat"));
+}
+
+// The main window's chat window as a running stream has it (made with the share URL when the
+// streamer continues from the prompt), over the player's own live-stream backend; the pages it
+// opens are recorded.
+class GameRoomFromViewers : public testing::Test {
+protected:
+    void SetUp() override {
+        plrtest::startWindow();
+        ASSERT_NE(g_plr->lsgBackend, nullptr);
+        plrSetUrlOpener([this](const QUrl& url) {
+            opened_.push_back(url);
+            return true;
+        });
+        confSetString("tvx.live_stream_survey_url", "");
+        // A window of an earlier case goes first: this one has the share URL.
+        QMetaObject::invokeMethod(g_plr->qmlRoot, "fCloseStreamingPopups");
+        QMetaObject::invokeMethod(g_plr->qmlRoot, "fCreateChatRoomWindow",
+                                  Q_ARG(QVariant, QStringLiteral("https://watch.example/r1")));
+        plrGameRoomChatPublish(QStringLiteral("ana"), QStringLiteral("chat_msg"), QStringLiteral("hello"));
+        chat_ = plrqml::waitForWindow(QStringLiteral("lsgGameRoomChatWindow"));
+        ASSERT_NE(chat_, nullptr);
+        link_ = chat_->findChild<QQuickItem*>(QStringLiteral("feedbackLink"));
+        ASSERT_NE(link_, nullptr);
+    }
+    void TearDown() override {
+        QMetaObject::invokeMethod(g_plr->qmlRoot, "fCloseStreamingPopups");
+        g_plr->lsgBackend->setBootSurveyUrl(QString());
+        plrSetUrlOpener({});
+    }
+    void clickLink() {
+        QTest::mouseClick(chat_, Qt::LeftButton, {},
+                          link_->mapToScene(QPointF(link_->width() / 2, link_->height() / 2)).toPoint());
+        plrtest::settle();
+    }
+    QQuickWindow* chat_ = nullptr;
+    QQuickItem* link_ = nullptr;
+    std::vector<QUrl> opened_;
+};
+
+// No survey page from the boot-time data: no link; one that arrives shows it and it opens the
+// page; a later reply without one takes it away again.
+TEST_F(GameRoomFromViewers, TheFeedbackLinkShowsOnlyWithASurveyPageAndOpensIt) {
+    g_plr->lsgBackend->setBootSurveyUrl(QString());
+    plrtest::settle();
+    EXPECT_FALSE(link_->isVisible());
+    clickLink();
+    EXPECT_TRUE(opened_.empty());
+    g_plr->lsgBackend->setBootSurveyUrl(QStringLiteral("https://survey.example/live"));
+    EXPECT_TRUE(tvxtest::pumpUntil([&] { return link_->isVisible(); }));
+    clickLink();
+    ASSERT_EQ(opened_.size(), 1u);
+    EXPECT_EQ(opened_[0].toString(QUrl::RemoveQuery), QStringLiteral("https://survey.example/live"));
+    g_plr->lsgBackend->setBootSurveyUrl(QString());
+    EXPECT_TRUE(tvxtest::pumpUntil([&] { return !link_->isVisible(); }));
+}
+
+TEST_F(GameRoomFromViewers, ScreenshotAViewersLinesInTheGameRoom) {
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) GTEST_SKIP() << "needs a display";
+    g_plr->lsgBackend->setBootSurveyUrl(QStringLiteral("https://survey.example/live"));
+    plrGameRoomViewerPublish("added", "Robin");
+    plrGameRoomChatPublish(QStringLiteral("Robin"), QStringLiteral("chat_msg"),
+                           QStringLiteral("Hi! Nice run, try the left lane"));
+    plrGameRoomChatPublish(QStringLiteral("Robin"), QStringLiteral("comment"), QStringLiteral("gg"));
+    ASSERT_TRUE(tvxtest::pumpUntil([&] { return chat_->property("pViewerCount").toInt() == 1; }));
+    plrqml::pause();
+    plrtest::expectScreenshot(chat_, plrqml::scaled("lsg_game_room_viewer"));
 }
 
 // The main window's functions that the viewers' documents reach: a line opens the window, a viewer
