@@ -19,6 +19,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <mutex>
@@ -39,6 +40,8 @@ namespace {
 
 bool g_short = false;
 std::string g_dir;
+// The GUI thread's longest block in every round of BM_MomentBuildGuiBlock (ms): the build off it and on it.
+std::vector<double> g_blockOff, g_blockOn;
 
 struct Drain {
     explicit Drain(int fd) : fd(fd) {
@@ -358,7 +361,9 @@ void BM_MomentBuildGuiBlock(benchmark::State& state) {
         for (bool offGui : {true, false}) {
             PlrScreenRecord r;
             prepareMoment(r, s);
-            (offGui ? off : on).push_back(guiBlockMs(r, offGui));
+            const double ms = guiBlockMs(r, offGui);
+            (offGui ? off : on).push_back(ms);
+            (offGui ? g_blockOff : g_blockOn).push_back(ms);
         }
     }
     std::sort(off.begin(), off.end());
@@ -396,6 +401,18 @@ void BM_MomentBuildFloor(benchmark::State& state) {
     }
 }
 
+// The goal is on the block itself; the same build on the GUI thread is printed beside it.
+void printGuiBlock(double targetMs) {
+    if (g_blockOff.empty() || g_blockOn.empty()) return;
+    const double off = tvxbench::PairedSamples::percentile(g_blockOff, 0.5);
+    const double worst = *std::max_element(g_blockOff.begin(), g_blockOff.end());
+    const double on = tvxbench::PairedSamples::percentile(g_blockOn, 0.5);
+    std::printf(
+        "time BM_MomentBuildGuiBlock: the GUI thread's longest block while a moment is built off it = %.1f ms "
+        "(worst %.1f ms; %zu builds) (target <= %.0f ms) %s; beside the same build on it: %.1f ms (%.3fx)\n",
+        off, worst, g_blockOff.size(), targetMs, off <= targetMs ? "ok" : "OVER", on, off / std::max(on, 1e-3));
+}
+
 }  // namespace
 
 BENCHMARK(BM_Intake)->Args({1280, 720})->Args({1920, 1080})->UseManualTime();
@@ -422,5 +439,6 @@ int main(int argc, char** argv) {
     r.printPairedRatio("BM_Intake/1920/1080/manual_time", 1.2);
     r.printPairedRatio("BM_Writer/iterations:400/manual_time", 1.2);
     r.printRatio("BM_MomentBuild/iterations:3/real_time", "BM_MomentBuildFloor/iterations:3/real_time", 1.2);
+    printGuiBlock(16.0);
     return 0;
 }
