@@ -2,8 +2,9 @@
 // memcpy of the frame, the writer into a drained pipe against bare write() of the
 // same frames (each round one of each, in the same loop), a 720p30 recording into ffmpeg (queue depth and memory
 // growth), a moment build against the same ffmpeg runs started bare, and the GUI thread's longest block while a
-// moment is built off it against the same build on it. With --benchmark_min_time below 0.1 (the smoke
-// run) the recording lasts 2 s and the moment 3 s of 1 s segments, else 60 s and 30 s of 10 s segments.
+// moment is built off it against the same build on it and against its gaps while nothing is built. With
+// --benchmark_min_time below 0.1 (the smoke run) the recording lasts 2 s and the moment 3 s of 1 s segments, else 60 s
+// and 30 s of 10 s segments.
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
@@ -19,6 +20,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <mutex>
@@ -39,6 +41,8 @@ namespace {
 
 bool g_short = false;
 std::string g_dir;
+// The GUI thread's longest block in every round of BM_MomentBuildGuiBlock (ms): the build off it and on it.
+std::vector<double> g_blockOff, g_blockOn, g_blockIdle;
 
 struct Drain {
     explicit Drain(int fd) : fd(fd) {
@@ -319,9 +323,11 @@ void BM_MomentBuild(benchmark::State& state) {
 }
 
 // The GUI thread's longest block while a moment is built: the pass on a thread of its own (as the
-// segment watcher runs it) beside the same pass on the GUI thread (the floor), one of each per round.
-// The GUI thread turns a 1 ms timer meanwhile; the longest gap between its ticks is its block.
-double guiBlockMs(PlrScreenRecord& r, bool offGui) {
+// segment watcher runs it) beside the same pass on the GUI thread, and beside the GUI thread's longest
+// gap while its worker only sleeps as long (the machine's own scheduling, the floor of the block), one of
+// each per round. The GUI thread turns a 1 ms timer meanwhile; the longest gap between its ticks is its block.
+enum class Build { OffGui, OnGui, Idle };
+double guiBlockMs(PlrScreenRecord& r, Build build, std::chrono::milliseconds idle = {}) {
     QEventLoop loop;
     QTimer tick;
     tick.setInterval(1);
@@ -334,15 +340,18 @@ double guiBlockMs(PlrScreenRecord& r, bool offGui) {
     });
     std::thread worker;
     QTimer::singleShot(5, [&] {
-        if (offGui) {
-            worker = std::thread([&] {
-                r.handleFileChanged(QStringLiteral("x"));
-                QMetaObject::invokeMethod(&loop, "quit", Qt::QueuedConnection);
-            });
-        } else {
+        if (build == Build::OnGui) {
             r.handleFileChanged(QStringLiteral("x"));
             QMetaObject::invokeMethod(&loop, "quit", Qt::QueuedConnection);
+            return;
         }
+        worker = std::thread([&] {
+            if (build == Build::OffGui)
+                r.handleFileChanged(QStringLiteral("x"));
+            else
+                std::this_thread::sleep_for(idle);
+            QMetaObject::invokeMethod(&loop, "quit", Qt::QueuedConnection);
+        });
     });
     tick.start();
     loop.exec();
@@ -355,10 +364,16 @@ void BM_MomentBuildGuiBlock(benchmark::State& state) {
     setFolders("Tarvix-Block");
     std::vector<double> off, on;
     for (auto _ : state) {
-        for (bool offGui : {true, false}) {
+        std::chrono::milliseconds took{};
+        for (Build build : {Build::OffGui, Build::OnGui, Build::Idle}) {
             PlrScreenRecord r;
             prepareMoment(r, s);
-            (offGui ? off : on).push_back(guiBlockMs(r, offGui));
+            const auto t0 = std::chrono::steady_clock::now();
+            const double ms = guiBlockMs(r, build, took);
+            if (build == Build::OffGui)
+                took = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - t0);
+            (build == Build::OffGui ? off : build == Build::OnGui ? on : g_blockIdle).push_back(ms);
+            if (build != Build::Idle) (build == Build::OffGui ? g_blockOff : g_blockOn).push_back(ms);
         }
     }
     std::sort(off.begin(), off.end());
@@ -396,6 +411,22 @@ void BM_MomentBuildFloor(benchmark::State& state) {
     }
 }
 
+// The goal is on the block itself; printed beside the same build on the GUI thread and beside the
+// GUI thread's longest gap while nothing is built (its floor).
+void printGuiBlock(double targetMs) {
+    if (g_blockOff.empty() || g_blockOn.empty() || g_blockIdle.empty()) return;
+    const double off = tvxbench::PairedSamples::percentile(g_blockOff, 0.5);
+    const double worst = *std::max_element(g_blockOff.begin(), g_blockOff.end());
+    const double on = tvxbench::PairedSamples::percentile(g_blockOn, 0.5);
+    const double idle = tvxbench::PairedSamples::percentile(g_blockIdle, 0.5);
+    std::printf(
+        "time BM_MomentBuildGuiBlock: the GUI thread's longest block while a moment is built off it = %.1f ms "
+        "(worst %.1f ms; %zu builds) (target <= %.0f ms) %s; beside its floor, the longest gap with nothing "
+        "built: %.1f ms (%.2fx); beside the same build on the GUI thread: %.1f ms (%.3fx)\n",
+        off, worst, g_blockOff.size(), targetMs, off <= targetMs ? "ok" : "OVER", idle, off / std::max(idle, 1e-3), on,
+        off / std::max(on, 1e-3));
+}
+
 }  // namespace
 
 BENCHMARK(BM_Intake)->Args({1280, 720})->Args({1920, 1080})->UseManualTime();
@@ -422,5 +453,6 @@ int main(int argc, char** argv) {
     r.printPairedRatio("BM_Intake/1920/1080/manual_time", 1.2);
     r.printPairedRatio("BM_Writer/iterations:400/manual_time", 1.2);
     r.printRatio("BM_MomentBuild/iterations:3/real_time", "BM_MomentBuildFloor/iterations:3/real_time", 1.2);
+    printGuiBlock(16.0);
     return 0;
 }

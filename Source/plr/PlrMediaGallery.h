@@ -208,6 +208,8 @@ public:
     void setHost(std::shared_ptr<PlrMediaGalleryHost> host);
     PlrMediaGalleryHost& host();
     void setPollTiming(int firstMs, int maxIntervalMs, int deadlineMs);
+    // How long an upload waits for the service to create its video record before it fails.
+    void setCreateAnswerBoundMs(int ms) { createAnswerBoundMs_ = ms; }
 
 public slots:
     void handleTabSwitch(int tab);
@@ -268,6 +270,8 @@ private:
     int pollFirstMs_ = 2000;
     int pollMaxIntervalMs_ = 30000;
     int pollDeadlineMs_ = 15 * 60 * 1000;
+    // The cloud client has no time-out of its own, and an unreadable reply answers neither handler.
+    int createAnswerBoundMs_ = 60000;
 };
 
 // At UI start (GUI thread), before the main QML loads: the folders, the backend ("mediaBackend"), the scan.

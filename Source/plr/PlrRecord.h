@@ -104,7 +104,8 @@ public:
 
     void setAppInfo(const std::string& package, const std::string& name);
     std::pair<std::string, std::string> getAppInfo() const;
-    bool getIsRecording() const { return recording_; }
+    // Recording and not stopped: false from the stop on, while the writer still takes the grace's frames.
+    bool getIsRecording() const { return recording_ && stopDueNs_ == 0; }
     int32_t state() const { return state_; }
     QString encoderName() const;
     void setEncoderName(const QString& name);
@@ -202,6 +203,8 @@ private:
     void writeFfmpegPipeWorker();
     void intake(const void* pixels, uint32_t size, int64_t clockNs, int32_t repeat, int32_t receivedTotal);
     void releaseFramesLocked() XPL_REQUIRES(queueMutex_);
+    // Whether the stop's grace for late frames has run out.
+    bool stopDue() const;
     void setReadback(bool on, int width, int height);
     static void* heap(size_t size) { return std::malloc(size); }
     void setSaving(bool on);
@@ -222,6 +225,8 @@ private:
     pid_t child_ = -1;
     QString recordingsFolder_, segmentsFolder_, tempFolder_, momentsFolder_;
     std::atomic<bool> recording_{false};
+    // When the writer clears the recording flag (steady-clock ns), set by stop(); 0 while recording.
+    std::atomic<int64_t> stopDueNs_{0};
     int32_t segmentLength_ = 10;
     int32_t keepCount_ = 4;
     PlrMetadata metadata_;

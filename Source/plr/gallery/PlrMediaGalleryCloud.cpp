@@ -10,8 +10,10 @@
 #include <QThreadPool>
 #include <QTimer>
 
+#include <atomic>
 #include <boost/json.hpp>
 #include <filesystem>
+#include <memory>
 #include <thread>
 
 #include "cld/Cld.h"
@@ -162,7 +164,16 @@ void MediaGalleryBackend::uploadLumioMoment(const std::string& filePath, bool is
                                  : QCoreApplication::translate("QObject", "Recording")),
                "Loader_bright", true, false);
     QPointer<MediaGalleryBackend> self(this);
-    auto created = [self, path, isMoment](const std::string& uploadUrl, const std::string& videoId) {
+    // The upload ends once: by the service's answer, or as failed when none comes in time.
+    auto answered = std::make_shared<std::atomic<bool>>(false);
+    QTimer::singleShot(createAnswerBoundMs_, this, [this, path, isMoment, answered] {
+        if (answered->exchange(true)) return;
+        XLOGE(kLogModule, "%s: no usable answer to the upload of %s in %d ms", "uploadLumioMoment",
+              path.toUtf8().constData(), createAnswerBoundMs_);
+        uploadFailed(path, isMoment);
+    });
+    auto created = [self, path, isMoment, answered](const std::string& uploadUrl, const std::string& videoId) {
+        if (answered->exchange(true)) return;
         auto done = [self, path, isMoment, videoId](int error, const QByteArray&) {
             if (self) self->transferDone(path, isMoment, videoId, error);
         };
@@ -170,8 +181,8 @@ void MediaGalleryBackend::uploadLumioMoment(const std::string& filePath, bool is
         if (confGetString("tvx.channel_handle").empty() && self)
             self->onGui([self] { self->getLumioChannelHandle(false, false); });
     };
-    auto failed = [self, path, isMoment, signInOnFailure] {
-        if (!self) return;
+    auto failed = [self, path, isMoment, signInOnFailure, answered] {
+        if (answered->exchange(true) || !self) return;
         self->onGui([self, path, isMoment, signInOnFailure] {
             self->setAccountFlags(false, false);
             self->model_->setPublishing(path, false);

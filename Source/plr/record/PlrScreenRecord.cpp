@@ -42,6 +42,8 @@ constexpr uint32_t kKeptFreeBuffers = 10;
 // from its repeat count, not from when it is written.
 constexpr auto kWriterPoll = std::chrono::milliseconds(33);
 constexpr size_t kWakeDepth = 3;
+// Frames that arrive this long after the stop are still written (the renderer's read-back ends with the stop).
+constexpr int64_t kStopGraceNs = 500'000'000;
 // How long the recorder's end waits for a writer still finishing (its last pass runs ffmpeg).
 constexpr int kWriterEndWaitMs = 30000;
 // A frame goes through the ffmpeg pipe in a few large pieces rather than in 64 KiB ones, each a
@@ -68,6 +70,11 @@ bool writeAll(int fd, const uint8_t* data, size_t size) {
         size -= size_t(n);
     }
     return true;
+}
+
+int64_t steadyNs() {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
 }
 
 // Waits for the child to end, at most timeoutMs; then kills and reaps it.
@@ -375,6 +382,7 @@ void PlrScreenRecord::startWriter() {
         XplLock lock(momentsMutex_);
         encoderLost_ = false;
     }
+    stopDueNs_ = 0;
     recording_ = true;
     {
         XplLock lock(writerMutex_);
@@ -405,15 +413,20 @@ void PlrScreenRecord::stop() {
     audPlaybackStopRecord();
     watcher_->stopFlag = true;
     const QDateTime end = QDateTime::currentDateTime();
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    recording_ = false;
+    // The caller (often the GUI thread) does not wait out the grace for late frames: the writer takes
+    // them and then clears the recording flag itself.
     {
         XplLock lock(queueMutex_);
-        queue_.push_back(PlrRecordFrame{});
+        stopDueNs_ = steadyNs() + kStopGraceNs;
         queueCv_.notify_one();
     }
     XLOGI(kLogModule, "[%s] the duration of recording is %d ms", __func__, int(recordingStartTime().msecsTo(end)));
     state_ = PlrRecordIdle;
+}
+
+bool PlrScreenRecord::stopDue() const {
+    const int64_t due = stopDueNs_;
+    return due != 0 && steadyNs() >= due;
 }
 
 void PlrScreenRecord::onRenderedFrame(const void* pixels, int length, int width, int height) {
@@ -425,10 +438,7 @@ void PlrScreenRecord::onRenderedFrame(const void* pixels, int length, int width,
                   height, length, readbackWidth_, readbackHeight_);
         return;
     }
-    const int64_t now =
-        std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
-            .count();
-    intake(pixels, uint32_t(length), now, 0, 0);
+    intake(pixels, uint32_t(length), steadyNs(), 0, 0);
 }
 
 void PlrScreenRecord::onPixels(const void* pixels, uint32_t size, int32_t repeat, int32_t receivedTotal) {
@@ -441,8 +451,8 @@ void PlrScreenRecord::intake(const void* pixels, uint32_t size, int64_t clockNs,
     PlrRecordBuffer b;
     {
         XplLock lock(queueMutex_);
-        // Frames after the stop would wait for a writer that no longer reads.
-        if (!recording_ || !writerOpen_) return;
+        // Frames after the stop's grace would wait for a writer that no longer reads.
+        if (!recording_ || !writerOpen_ || stopDue()) return;
         if (clockNs >= 0) repeat = frameClock_.next(clockNs, &receivedTotal);
         // The writer ends once it has written the received count: only what is queued counts,
         // so a frame dropped below (no memory, the writer gone) never leaves it waiting.
@@ -502,8 +512,11 @@ void PlrScreenRecord::writeFfmpegPipeWorker() {
         PlrRecordFrame frame;
         {
             XplLock lock(queueMutex_);
-            while (queue_.empty()) queueCv_.wait_for(lock, kWriterPoll);
+            while (queue_.empty() && !(recording_ && stopDue())) queueCv_.wait_for(lock, kWriterPoll);
+            // Under the queue's lock: the intake queues nothing after this.
+            if (recording_ && stopDue()) recording_ = false;
             if (!recording_ && uint32_t(mWroteFrameCount) >= uint32_t(mReceivedFrameCount)) break;
+            if (queue_.empty()) continue;
             frame = queue_.front();
             queue_.pop_front();
         }

@@ -578,6 +578,34 @@ TEST_F(GalleryCloud, AFailedTransferLeavesTheTagsAndStopsPublishing) {
     EXPECT_EQ(host_->status(), "An error occurred while uploading your file, Please try again");
 }
 
+// The service never answers the create, or answers with nothing usable (which calls neither handler):
+// the upload fails once at its bound, the loader stops, and an answer after that starts no transfer.
+TEST_F(GalleryCloud, AnUploadWithoutAnAnswerEndsOnceAtItsBound) {
+    cldtest::setRule("/upload/late", {200, "{}"});
+    backend_->setCreateAnswerBoundMs(200);
+    const std::string path = clip(moments_, "Q.mp4", R"({"mode":"moments"})");
+    const PlrMediaGalleryItem item = add("Q", true, at(1));
+    backend_->uploadLumioMoment(path, true, false);  // the automatic upload after a moment
+    ASSERT_EQ(service_.creates.size(), 1u);
+    EXPECT_TRUE(item->isPublishing);
+    ASSERT_TRUE(tvxtest::pumpUntil([&] { return !item->isPublishing; }));
+    EXPECT_EQ(host_->status(), "An error occurred while uploading your file, Please try again");
+    ASSERT_EQ(host_->named("fToggleMediaLoaderState").size(), 1u);
+    EXPECT_FALSE(host_->named("fToggleMediaLoaderState")[0].args[0].toBool());
+    const size_t toasts = host_->named("fShowToast").size();
+
+    const size_t uploads = cldtest::requestsUnder("/upload/late");
+    ScriptedService::reply([&] { service_.creates[0].created(cldtest::base() + "/upload/late", "vid-late"); });
+    ScriptedService::reply(service_.creates[0].failed);
+    tvxtest::pumpUntil([] { return false; }, std::chrono::milliseconds(300));
+    EXPECT_EQ(cldtest::requestsUnder("/upload/late"), uploads);
+    EXPECT_FALSE(item->isPublishing);
+    EXPECT_TRUE(item->videoId.isEmpty());
+    EXPECT_EQ(host_->named("fShowToast").size(), toasts);
+    EXPECT_EQ(host_->named("fToggleMediaLoaderState").size(), 1u);
+    EXPECT_EQ(host_->signIns, 0);
+}
+
 TEST_F(GalleryCloud, ASuccessfulUploadTagsTheFileAndPublishesAfterThePoll) {
     cldtest::setRule("/upload/ok", {200, "{}"});
     confSetString("tvx.channel_handle", "chan");

@@ -277,10 +277,16 @@ TEST_F(RecordTest, WriterOnDrainedPipe) {
     r.onPixels(small.data(), 1000, 2, 2);
     r.onPixels(large.data(), 3000, 1, 3);  // larger than the free buffer
     ASSERT_TRUE(tvxtest::pumpUntil([&] { return drain.bytes == 5000u; }));
+    const auto stopped = std::chrono::steady_clock::now();
     r.stop();
-    r.onPixels(small.data(), 1000, 5, 8);  // after the stop: dropped
+    EXPECT_LT(std::chrono::steady_clock::now() - stopped, std::chrono::milliseconds(200))
+        << "the caller does not wait out the grace for late frames";
+    EXPECT_FALSE(r.getIsRecording());
+    r.onPixels(small.data(), 1000, 5, 8);  // within the stop's grace: still written
     ASSERT_TRUE(r.waitWriterDone(10000));
-    EXPECT_EQ(drain.bytes, 5001u);  // and the stop byte
+    EXPECT_GE(std::chrono::steady_clock::now() - stopped, std::chrono::milliseconds(500));
+    r.onPixels(small.data(), 1000, 1, 9);  // after the writer's end: dropped
+    EXPECT_EQ(drain.bytes, 10001u);        // and the stop byte
     EXPECT_EQ(r.queuedFrames(), 0u);
     EXPECT_EQ(r.freeBuffers(), 0u);
 }

@@ -11,6 +11,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
+#include <QTimer>
 
 #include <atomic>
 #include <chrono>
@@ -305,6 +306,46 @@ TEST_F(PlrMomentsTest, SwitchingOffDuringAnOrientationRestartEndsTheMode) {
     EXPECT_EQ(lumio()->activeRecordMode(), LumioBackend::NONE);
     EXPECT_EQ(stats("moments_enabled"), 1);
     plrOnOrientationChanged(0, false);
+}
+
+// The last run's save still runs (its stop report holds the recorder): switching moments on returns at
+// once with the mode shown and the GUI answering; the recorder starts once the save ends, or not at all
+// when moments were switched off meanwhile.
+TEST_F(PlrMomentsTest, AStartWhileTheLastRunIsFinishedWaitsOffTheGuiThread) {
+    startFrames();
+    PlrScreenRecord* r = lumio()->getScreenRecorder();
+    for (const bool offMeanwhile : {false, true}) {
+        SCOPED_TRACE(offMeanwhile ? "switched off meanwhile" : "waited for");
+        ASSERT_TRUE(tvxtest::pumpUntil([&] { return !r->busy(); }, 30s));
+        r->holdForSave();
+        const int enabled = stats("moments_enabled");
+        const auto t0 = std::chrono::steady_clock::now();
+        lumio()->handleMomentsToggled(true);
+        EXPECT_LT(std::chrono::steady_clock::now() - t0, 1s);
+        EXPECT_EQ(lumio()->activeRecordMode(), LumioBackend::MOMENT);
+        EXPECT_FALSE(r->getIsRecording());
+        bool ticked = false;
+        QTimer::singleShot(20, [&] { ticked = true; });
+        EXPECT_TRUE(tvxtest::pumpUntil([&] { return ticked; }, 2s)) << "the GUI thread answers meanwhile";
+        if (offMeanwhile) {
+            lumio()->handleMomentsToggled(false);
+            EXPECT_EQ(lumio()->activeRecordMode(), LumioBackend::NONE);
+        }
+        EXPECT_FALSE(r->saveFull(""));  // nothing was recorded: the save ends at once
+        if (offMeanwhile) {
+            tvxtest::pumpUntil([] { return false; }, 500ms);
+            EXPECT_FALSE(r->getIsRecording());
+            EXPECT_EQ(lumio()->activeRecordMode(), LumioBackend::NONE);
+            EXPECT_EQ(stats("moments_enabled"), enabled);
+            EXPECT_FALSE(child("sidebar")->property("pRecording").toBool());
+        } else {
+            ASSERT_TRUE(tvxtest::pumpUntil([&] { return r->getIsRecording(); }, 10s));
+            EXPECT_EQ(stats("moments_enabled"), enabled + 1);
+            EXPECT_TRUE(child("sidebar")->property("pRecording").toBool());
+            lumio()->handleMomentsToggled(false);
+            ASSERT_TRUE(tvxtest::pumpUntil([] { return lumio()->activeRecordMode() == LumioBackend::NONE; }, 30s));
+        }
+    }
 }
 
 TEST_F(PlrMomentsTest, ARecorderThatCannotStartLeavesNoMode) {
