@@ -18,6 +18,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <utility>
@@ -27,6 +28,7 @@
 
 class PlrScreenRecord;
 class PebcoinRewardSuccessData;
+class LumioOnce;
 
 // One reward claim: a purchase remembered while the currency account is signed out goes along
 // with the sign-in's claim.
@@ -179,15 +181,19 @@ private:
     // `retried`: the request is the one resend after a token refresh (a 401 then fails it).
     void requestPebcoinUserData(bool retried);
     void handleUserDataReply(int error, int status, const QByteArray& body, bool retried);
-    void requestGuestReward(const PebcoinClaimRequest& claim, bool retried);
-    void claimWorker(const PebcoinClaimRequest& claim, bool retried);
+    // `once`: the answer of a request already sent (its resend keeps it); null before the first send,
+    // which makes it. A completion with a taken answer is dropped.
+    void requestGuestReward(const PebcoinClaimRequest& claim, bool retried, std::shared_ptr<LumioOnce> once);
+    void claimWorker(const PebcoinClaimRequest& claim, bool retried, std::shared_ptr<LumioOnce> once);
     void handleRewardReply(bool guest, const PebcoinClaimRequest& claim, const std::vector<std::string>& sentOrderIds,
-                           int error, int status, const QByteArray& body, bool retried);
-    void redeemGiftCard(const QString& giftCode, bool retried);
+                           int error, int status, const QByteArray& body, bool retried,
+                           const std::shared_ptr<LumioOnce>& once);
+    void redeemGiftCard(const QString& giftCode, bool retried, std::shared_ptr<LumioOnce> once);
     // The gift-card window's one answer, and its statistic.
-    void finishGiftCard(const QString& giftCode, bool success, const QString& message, const std::string& reason);
+    void finishGiftCard(const QString& giftCode, bool success, const QString& message, const std::string& reason,
+                        const std::shared_ptr<LumioOnce>& once);
     void completeReward(bool guest, const PebcoinClaimRequest& claim, const std::vector<std::string>& sentOrderIds,
-                        bool success, PebcoinRewardSuccessData* result);
+                        bool success, PebcoinRewardSuccessData* result, const std::shared_ptr<LumioOnce>& once = {});
 
     PlrScreenRecord* recorder_ = nullptr;
     std::atomic<int> recordMode_{NONE};

@@ -259,6 +259,7 @@ void LumioBackend::signOutLumioAccount(const QString& accountType, bool doneFrom
 void LumioBackend::signOutOnGui(const std::string& accountType, bool doneFromAndroid) {
     XPL_ASSERT_GUI_THREAD();
     XLOGFI(kLogModule, "signOutLumioAccount, accountType: {}", accountType);
+    const std::string revoked = LumioTokenStore::get(LumioTokenStore::refreshEntry(accountType));
     if (LumioCommunication* client = plrLumioCommunication()) client->accountSignout(accountType);
     if (accountType == "pebcoin") {
         if (!confGetInstanceBool("pebcoin_signin_completed")) return;
@@ -273,6 +274,16 @@ void LumioBackend::signOutOnGui(const std::string& accountType, bool doneFromAnd
         confCommit();
         setPebcoinBalance(0);
         if (!doneFromAndroid) std::thread([email] { gcallRemoveLumioAccountRpc(email); }).detach();
+        // Signed in by the currency's sign-in, the service account holds the refresh token just
+        // revoked: it cannot stay signed in on it, and the token leaves the store with it.
+        if (!revoked.empty() && LumioTokenStore::get(LumioTokenStore::refreshEntry("moments")) == revoked) {
+            XLOGI(kLogModule, "%s: the service account shared the revoked token and signs out with it",
+                  "signOutLumioAccount");
+            if (confGetBool("tvx.lumio_signin_completed") || guestSignedIn())
+                plrLumioGallerySignOut();
+            else
+                LumioTokenStore::set(tokens("moments", "", ""));
+        }
     } else {
         // A guest's account goes the same way as a signed-in one (its tokens are the service account's).
         if (!confGetBool("tvx.lumio_signin_completed") && !guestSignedIn()) return;

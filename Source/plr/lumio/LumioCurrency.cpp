@@ -6,6 +6,7 @@
 #include <QDate>
 #include <QPointer>
 #include <QSaveFile>
+#include <QTimer>
 #include <QUrl>
 
 #include <boost/json.hpp>
@@ -43,6 +44,7 @@ constexpr int kLogModule = XLOG_MODULE_PLR;
 constexpr auto kImageTimeout = std::chrono::seconds(10);
 const char* const kUserDataFile = "pebCoinUserData.json";
 const char* const kLoginOffer = "PEBCOIN_LOGIN";
+std::atomic<int> g_requestBoundMs{25000};
 
 bool currencyOn() { return confGetBool("tvx.feature.pebcoin"); }
 
@@ -115,6 +117,25 @@ bool lumioCurrencyRequestFailed(int status, bool retried, const char* failureTex
         if (onRefreshFailed) onRefreshFailed();
     });
     return true;
+}
+
+void lumioSetCurrencyRequestBound(int ms) { g_requestBoundMs.store(ms); }
+
+std::shared_ptr<LumioOnce> lumioBoundedAnswer(const char* operation,
+                                              std::function<void(const std::shared_ptr<LumioOnce>&)> fail) {
+    auto once = std::make_shared<LumioOnce>();
+    const int bound = g_requestBoundMs.load();
+    // The timer lives on the GUI thread; the failure path runs off it, as a reply's would.
+    plrPostToGui(
+        [once, bound, operation, fail = std::move(fail)] {
+            QTimer::singleShot(bound, QCoreApplication::instance(), [once, operation, fail] {
+                if (once->taken()) return;
+                XLOGW(kLogModule, "%s: no answer in time: the request ends failed", operation);
+                std::thread([once, fail] { fail(once); }).detach();
+            });
+        },
+        Qt::QueuedConnection);
+    return once;
 }
 
 std::string lumioUrlFileName(const std::string& url) {

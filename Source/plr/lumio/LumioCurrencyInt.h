@@ -7,9 +7,11 @@
 
 #include <boost/json/fwd.hpp>
 
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 
 // Days since "tvx.install_date" ("dd/MM/yyyy"; negative when ahead, 0 when not a date); an empty
@@ -25,6 +27,23 @@ bool lumioCurrencyCloudAllowed(const char* operation);
 // a retried request included, logs `failureText`: false, and the caller ends the request failed.
 bool lumioCurrencyRequestFailed(int status, bool retried, const char* failureText, std::function<void()> retry,
                                 std::function<void()> onRefreshFailed = {}, const char* refreshFailureText = nullptr);
+// The one answer of a request a window waits for: whichever of its reply, its failure and its
+// bound comes first takes it; the others are dropped.
+class LumioOnce {
+public:
+    bool take() { return !taken_.exchange(true); }
+    bool taken() const { return taken_.load(); }
+
+private:
+    std::atomic<bool> taken_{false};
+};
+// A new answer for a request about to go out: unless it is taken first, `fail` runs (on a thread of
+// its own) once the request bound has passed, and takes it through the request's failure path. The
+// cloud client has no time-out of its own.
+std::shared_ptr<LumioOnce> lumioBoundedAnswer(const char* operation,
+                                              std::function<void(const std::shared_ptr<LumioOnce>&)> fail);
+// The request bound in ms (25 s, inside the windows' own 30 s).
+void lumioSetCurrencyRequestBound(int ms);
 // The cache file's name for an image: `name` when it is one plain path component, else a
 // hash of the URL (so that a reply cannot place a file outside the currency folder).
 std::filesystem::path lumioPebcoinImagePath(const std::filesystem::path& folder, const std::string& url,

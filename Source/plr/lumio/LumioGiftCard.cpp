@@ -39,15 +39,15 @@ void answer(bool success, const QString& message) {
 }
 }  // namespace
 
-void LumioBackend::redeemPebcoinGiftCard(const QString& giftCode) { redeemGiftCard(giftCode, false); }
+void LumioBackend::redeemPebcoinGiftCard(const QString& giftCode) { redeemGiftCard(giftCode, false, nullptr); }
 
-void LumioBackend::redeemGiftCard(const QString& giftCode, bool retried) {
+void LumioBackend::redeemGiftCard(const QString& giftCode, bool retried, std::shared_ptr<LumioOnce> once) {
     XLOGI(kLogModule, "redeemPebcoinGiftCard");
     const QString tryAgain = giftCardText(QT_TRANSLATE_NOOP("QObject", "Something went wrong. Please try again."));
     // The gift-card window waits for an answer: with the currency switched off it gets one at once.
     if (!confGetBool("tvx.feature.pebcoin")) {
         XLOGW(kLogModule, "%s: the currency is switched off; nothing sent", "redeemPebcoinGiftCard");
-        answer(false, tryAgain);
+        if (!once || once->take()) answer(false, tryAgain);
         return;
     }
     boost::json::object payload;
@@ -57,12 +57,22 @@ void LumioBackend::redeemGiftCard(const QString& giftCode, bool retried) {
     const std::string data =
         lumioCurrencyCloudAllowed("redeemPebcoinGiftCard") ? lumioCurrencyPayload(payload) : std::string();
     if (data.empty()) {
-        answer(false, tryAgain);
+        if (!once || once->take()) answer(false, tryAgain);
         return;
     }
+    if (!once)
+        once = lumioBoundedAnswer("redeemPebcoinGiftCard",
+                                  [this, giftCode, tryAgain](const std::shared_ptr<LumioOnce>& bounded) {
+                                      finishGiftCard(giftCode, false, tryAgain, {}, bounded);
+                                  });
     XLOGD(kLogModule, "redeemPebcoinGiftCard encrypted data sent..");
     const int sent = cldClaimPebcoinGiftCode(
-        data, installedAppsText(), [this, giftCode, tryAgain, retried](int error, const QByteArray& body) {
+        data, installedAppsText(), [this, giftCode, tryAgain, retried, once](int error, const QByteArray& body) {
+            if (once->taken()) {
+                // The window already has its failure: no refresh, resend or second answer for it.
+                XLOGW(kLogModule, "%s: an answer after the request's bound is ignored", "redeemPebcoinGiftCard");
+                return;
+            }
             bool success = false;
             QString message = giftCardText(QT_TRANSLATE_NOOP("QObject", "This gift card code is invalid or expired."));
             std::string reason;
@@ -80,21 +90,26 @@ void LumioBackend::redeemGiftCard(const QString& giftCode, bool retried) {
             } else {
                 // The code was never judged: the user is asked to try again, not told it is invalid.
                 message = tryAgain;
-                auto refreshFailed = [this, giftCode, tryAgain] { finishGiftCard(giftCode, false, tryAgain, {}); };
+                auto refreshFailed = [this, giftCode, tryAgain, once] {
+                    finishGiftCard(giftCode, false, tryAgain, {}, once);
+                };
                 // A refresh answers later, once: through the resend, or as failed.
-                if (lumioCurrencyRequestFailed(
-                        cldGetLastHttpStatusCode(), retried, "Failed to redeem pebcoin gift card",
-                        [this, giftCode] { redeemGiftCard(giftCode, true); }, refreshFailed))
+                auto resend = [this, giftCode, once] {
+                    if (!once->taken()) redeemGiftCard(giftCode, true, once);
+                };
+                if (lumioCurrencyRequestFailed(cldGetLastHttpStatusCode(), retried,
+                                               "Failed to redeem pebcoin gift card", resend, refreshFailed))
                     return;
             }
-            finishGiftCard(giftCode, success, message, reason);
+            finishGiftCard(giftCode, success, message, reason, once);
         });
     // Not sent (the cloud client does not run): no reply will come to answer the window.
-    if (sent != 0) answer(false, tryAgain);
+    if (sent != 0 && once->take()) answer(false, tryAgain);
 }
 
 void LumioBackend::finishGiftCard(const QString& giftCode, bool success, const QString& message,
-                                  const std::string& reason) {
+                                  const std::string& reason, const std::shared_ptr<LumioOnce>& once) {
+    if (once && !once->take()) return;
     answer(success, message);
     sendPebcoinStats(QStringLiteral("pebcoin_redeem_gift_code"),
                      success ? QStringLiteral("true") : QStringLiteral("false"), QString::fromStdString(reason),

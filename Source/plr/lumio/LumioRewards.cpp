@@ -75,14 +75,14 @@ void LumioBackend::checkAndClaimPebcoinReward(const QString& offerType, double t
         checkPebcoinGuestReward(offerType, transactionAmount, appPkg, iapSource, orderId, extraData);
         return;
     }
-    std::thread([this, claim] { claimWorker(claim, false); }).detach();
+    std::thread([this, claim] { claimWorker(claim, false, nullptr); }).detach();
 }
 
-void LumioBackend::claimWorker(const PebcoinClaimRequest& claim, bool retried) {
+void LumioBackend::claimWorker(const PebcoinClaimRequest& claim, bool retried, std::shared_ptr<LumioOnce> once) {
     const bool login = claim.offerType == kLoginOffer;
     if (retried && !confGetBool("tvx.feature.pebcoin")) {
         // Switched off during the refresh: the resend does not go, the claim ends failed.
-        completeReward(false, claim, {}, false, new PebcoinRewardSuccessData());
+        completeReward(false, claim, {}, false, new PebcoinRewardSuccessData(), once);
         return;
     }
     if (login) {
@@ -110,59 +110,74 @@ void LumioBackend::claimWorker(const PebcoinClaimRequest& claim, bool retried) {
         lumioCurrencyCloudAllowed("checkAndClaimPebcoinReward") ? lumioCurrencyPayload(payload) : std::string();
     if (data.empty()) {
         // Nothing can go out: the claim ends as failed rather than leaving its window waiting.
-        completeReward(false, claim, sentOrderIds, false, new PebcoinRewardSuccessData());
+        completeReward(false, claim, sentOrderIds, false, new PebcoinRewardSuccessData(), once);
         return;
     }
+    if (!once)
+        once = lumioBoundedAnswer(
+            "checkAndClaimPebcoinReward", [this, claim, sentOrderIds](const std::shared_ptr<LumioOnce>& bounded) {
+                completeReward(false, claim, sentOrderIds, false, new PebcoinRewardSuccessData(), bounded);
+            });
     XLOGD(kLogModule, "checkAndClaimPebcoinReward encrypted data sent..");
-    const int sent =
-        cldClaimPebcoinRewards(data, age, [this, claim, sentOrderIds, retried](int error, const QByteArray& body) {
+    const int sent = cldClaimPebcoinRewards(
+        data, age, [this, claim, sentOrderIds, retried, once](int error, const QByteArray& body) {
             const int status = cldGetLastHttpStatusCode();
-            std::thread([this, claim, sentOrderIds, error, status, body, retried] {
-                handleRewardReply(false, claim, sentOrderIds, error, status, body, retried);
+            std::thread([this, claim, sentOrderIds, error, status, body, retried, once] {
+                handleRewardReply(false, claim, sentOrderIds, error, status, body, retried, once);
             }).detach();
         });
     // Not sent (the cloud client does not run): no reply will come to complete it.
-    if (sent != 0) completeReward(false, claim, sentOrderIds, false, new PebcoinRewardSuccessData());
+    if (sent != 0) completeReward(false, claim, sentOrderIds, false, new PebcoinRewardSuccessData(), once);
 }
 
 void LumioBackend::checkPebcoinGuestReward(const QString& offerType, double transactionAmount, const QString& appPkg,
                                            const QString& iapSource, const QString& orderId, const QString& extraData) {
-    requestGuestReward(claimOf(offerType, transactionAmount, appPkg, iapSource, orderId, extraData), false);
+    requestGuestReward(claimOf(offerType, transactionAmount, appPkg, iapSource, orderId, extraData), false, nullptr);
 }
 
-void LumioBackend::requestGuestReward(const PebcoinClaimRequest& claim, bool retried) {
+void LumioBackend::requestGuestReward(const PebcoinClaimRequest& claim, bool retried, std::shared_ptr<LumioOnce> once) {
     XLOGI(kLogModule, "checkPebcoinGuestReward");
     if (!lumioCurrencyCloudAllowed("checkPebcoinGuestReward")) return;
     const int64_t age = lumioPlayerInstallAge();
     const std::string data = lumioCurrencyPayload(claimObject(claim));
     if (data.empty()) return;
+    if (!once)
+        once = lumioBoundedAnswer("checkPebcoinGuestReward", [this, claim](const std::shared_ptr<LumioOnce>& bounded) {
+            completeReward(true, claim, {}, false, new PebcoinRewardSuccessData(), bounded);
+        });
     XLOGD(kLogModule, "checkPebcoinGuestReward encrypted data sent..");
-    cldGetPebcoinGuestRewardData(data, age, [this, claim, retried](int error, const QByteArray& body) {
+    cldGetPebcoinGuestRewardData(data, age, [this, claim, retried, once](int error, const QByteArray& body) {
         const int status = cldGetLastHttpStatusCode();
-        std::thread([this, claim, error, status, body, retried] {
-            handleRewardReply(true, claim, {}, error, status, body, retried);
+        std::thread([this, claim, error, status, body, retried, once] {
+            handleRewardReply(true, claim, {}, error, status, body, retried, once);
         }).detach();
     });
 }
 
 void LumioBackend::handleRewardReply(bool guest, const PebcoinClaimRequest& claim,
                                      const std::vector<std::string>& sentOrderIds, int error, int status,
-                                     const QByteArray& body, bool retried) {
+                                     const QByteArray& body, bool retried, const std::shared_ptr<LumioOnce>& once) {
     XLOGI(kLogModule, "%s",
           guest ? "checkPebcoinGuestReward thread executed" : "checkAndClaimPebcoinReward thread executed");
+    if (once->taken()) {
+        // Its window already has its failure: no refresh, resend or second answer for it.
+        XLOGW(kLogModule, "%s: an answer after the request's bound is ignored", "handleRewardReply");
+        return;
+    }
     auto* result = new PebcoinRewardSuccessData();
     bool success = false;
     if (error != 0) {
-        auto retry = [this, guest, claim] {
+        auto retry = [this, guest, claim, once] {
+            if (once->taken()) return;  // ended at its bound meanwhile
             if (guest)
-                requestGuestReward(claim, true);
+                requestGuestReward(claim, true, once);
             else
-                claimWorker(claim, true);
+                claimWorker(claim, true, once);
         };
         // Refreshed, the claim is sent once more and that reply completes it: nothing is shown
         // before. Any other end of the refresh completes it as failed.
-        auto refreshFailed = [this, guest, claim, sentOrderIds] {
-            completeReward(guest, claim, sentOrderIds, false, new PebcoinRewardSuccessData());
+        auto refreshFailed = [this, guest, claim, sentOrderIds, once] {
+            completeReward(guest, claim, sentOrderIds, false, new PebcoinRewardSuccessData(), once);
         };
         if (lumioCurrencyRequestFailed(status, retried,
                                        guest ? "Failed to guest pebcoin reward" : "Failed to claim pebcoin reward",
@@ -195,12 +210,16 @@ void LumioBackend::handleRewardReply(bool guest, const PebcoinClaimRequest& clai
                    e.what());
         }
     }
-    completeReward(guest, claim, sentOrderIds, success, result);
+    completeReward(guest, claim, sentOrderIds, success, result, once);
 }
 
 void LumioBackend::completeReward(bool guest, const PebcoinClaimRequest& claim,
                                   const std::vector<std::string>& sentOrderIds, bool success,
-                                  PebcoinRewardSuccessData* result) {
+                                  PebcoinRewardSuccessData* result, const std::shared_ptr<LumioOnce>& once) {
+    if (once && !once->take()) {
+        delete result;
+        return;
+    }
     if (QCoreApplication* app = QCoreApplication::instance()) result->moveToThread(app->thread());
     const bool posted = plrPostToGui([this, guest, claim, sentOrderIds, success, result] {
         XPL_ASSERT_GUI_THREAD();

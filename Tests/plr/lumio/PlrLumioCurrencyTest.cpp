@@ -583,6 +583,48 @@ TEST_F(CurrencyTest, EveryWaitingRequestRefusedWithA401CompletesOnceWhateverTheR
     ASSERT_EQ(chmod(store.c_str(), 0600), 0);
 }
 
+// The request itself unanswered: the cloud client has no time-out, so the bound ends it, once.
+TEST_F(CurrencyTest, EveryWaitingRequestWithoutAnAnswerInTimeEndsOnceFailed) {
+    confSetInstanceBool("pebcoin_signin_completed", true);
+    cldtest::setRule(kToken, json(R"({"success":true,"token":"tok-2"})"));
+    struct Late {
+        const char* name;
+        cldtest::Rule rule;
+        std::chrono::milliseconds settle;  // past the late answer
+    };
+    const Late lates[] = {
+        // A success after the bound is not shown: the window already has its failure.
+        {"success after the bound", {200, kWon, {}, 900, ""}, 1000ms},
+        // Nor does a 401 after it start a refresh and a resend for a request already ended.
+        {"401 after the bound", {401, "", {}, 900, ""}, 1000ms},
+        // Last: each leaves a connection open for good.
+        {"no answer", {200, "", {}, 0, "hang"}, 300ms},
+    };
+    lumioSetCurrencyRequestBound(300);
+    for (const Late& l : lates) {
+        for (const Waiting& w : waitingRequests()) {
+            SCOPED_TRACE(std::string(l.name) + " / " + w.name);
+            cldtest::setRule(w.path, l.rule);
+            {
+                std::lock_guard lock(g_mutex);
+                g_qml.clear();
+            }
+            const size_t sentBefore = requestsTo(w.path).size(), tokensBefore = requestsTo(kToken).size();
+            w.send(backend);
+            ASSERT_TRUE(waitFor([&] { return !qml(w.answer).empty(); }));
+            tvxtest::pumpUntil([] { return false; }, l.settle);
+            ASSERT_EQ(qml(w.answer).size(), 1u);
+            EXPECT_EQ(qml(w.answer)[0].args[0], "false");
+            if (std::string(w.path) == kGift) {
+                EXPECT_EQ(qml(w.answer)[0].args[1], "Something went wrong. Please try again.");
+            }
+            EXPECT_EQ(requestsTo(w.path).size() - sentBefore, 1u);
+            EXPECT_EQ(requestsTo(kToken).size() - tokensBefore, 0u);
+        }
+    }
+    lumioSetCurrencyRequestBound(25000);
+}
+
 TEST_F(CurrencyTest, ACloudThatKeepsRefusingGetsOneResendAfterOneRefresh) {
     confSetInstanceBool("pebcoin_signin_completed", true);
     cldtest::setRule(kToken, json(R"({"success":true,"token":"tok-2"})"));

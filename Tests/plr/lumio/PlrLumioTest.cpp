@@ -788,6 +788,49 @@ TEST_F(LumioTest, AndroidHandOverRefreshesFirstAndIsNotPushedBack) {
     ASSERT_TRUE(waitFor([] { return count("remove(ada@x.test)") == 1; }));
 }
 
+// The currency's sign-in signs the service in with the same tokens; the currency's sign-out revokes
+// that refresh token, so no account keeps it. A service signed in on its own keeps its tokens.
+TEST_F(LumioTest, CurrencySignOutLeavesNoTokenOfItsSigninInTheStore) {
+    cldtest::setRule(kUserInfo, json(kUserInfoOk));
+    cldtest::setRule("/accounts/oauth2/v1/revoke", json("{}"));
+    confSetBool("tvx.feature.pebcoin", true);
+    const std::string currency = "tvx.instance.Pie64_2.";
+    for (const bool serviceOnItsOwn : {false, true}) {
+        SCOPED_TRACE(serviceOnItsOwn ? "service signed in on its own" : "service signed in by the currency");
+        if (serviceOnItsOwn) {
+            confSetBool("tvx.lumio_signin_completed", true);
+            ASSERT_EQ(LumioTokenStore::set({{"tvx.token", "tk-svc-acc"}, {"tvx.refresh_token", "tk-svc-ref"}}), 0);
+        }
+        const size_t from = cldtest::requests().size();
+        backend.pebcoinLoginCompleted("tk-ref-5d1", "tk-acc-5d1", false);
+        ASSERT_TRUE(waitFor([] { return confGetInstanceString("lumio_email") == "ada@x.test"; }));
+        EXPECT_EQ(LumioTokenStore::get("tvx.refresh_token"), serviceOnItsOwn ? "tk-svc-ref" : "tk-ref-5d1");
+        backend.signOutLumioAccount("pebcoin", false);
+        ASSERT_TRUE(waitFor([] { return !confGetInstanceBool("pebcoin_signin_completed"); }));
+        const auto revoke = cldtest::waitRequestTo(from, "/accounts/oauth2/v1/revoke");
+        EXPECT_EQ(form(revoke, "token"), "tk-ref-5d1");
+        tvxtest::pumpUntil([] { return false; }, 200ms);
+        EXPECT_EQ(confGetBool("tvx.lumio_signin_completed"), serviceOnItsOwn);
+        // Read back as another process would, and in the file itself.
+        LumioTokenStore::resetCache();
+        for (const std::string& entry : {std::string("tvx.token"), std::string("tvx.refresh_token"), currency + "token",
+                                         currency + "refresh_token"}) {
+            const std::string value = LumioTokenStore::get(entry);
+            EXPECT_NE(value, "tk-ref-5d1") << entry;
+            EXPECT_NE(value, "tk-acc-5d1") << entry;
+        }
+        EXPECT_EQ(LumioTokenStore::get("tvx.refresh_token"), serviceOnItsOwn ? "tk-svc-ref" : "");
+        EXPECT_EQ(LumioTokenStore::get("tvx.token"), serviceOnItsOwn ? "tk-svc-acc" : "");
+        const std::string file = tvxtest::readFile(LumioTokenStore::path());
+        const boost::json::object stored = boost::json::parse(file).as_object();
+        EXPECT_FALSE(stored.contains(currency + "token"));
+        EXPECT_FALSE(stored.contains(currency + "refresh_token"));
+        EXPECT_EQ(stored.contains("tvx.refresh_token"), serviceOnItsOwn);
+        for (const char* bytes : {"tk-ref-5d1", "tk-acc-5d1"}) EXPECT_EQ(file.find(bytes), std::string::npos);
+        EXPECT_EQ(count("remove(ada@x.test)"), serviceOnItsOwn ? 2 : 1);
+    }
+}
+
 TEST_F(LumioTest, GuestSignOutClearsTheGuestsTokens) {
     ASSERT_EQ(LumioTokenStore::set({{"tvx.token", "ga"}, {"tvx.refresh_token", "gr"}}), 0);
     confSetBool("tvx.guest_login_completed", true);

@@ -20,14 +20,35 @@
 #include "PlrWindowFakes.h"
 #include "PlrWindowFixture.h"
 #include "QtTestSupport.h"
+#include "cld/Cld.h"
 #include "conf/Conf.h"
 #include "plr/PlrGlobal.h"
 #include "plr/PlrLumio.h"
 #include "plr/PlrLumioCurrency.h"
+#include "plr/PlrPayloadCipher.h"
 #include "plr/PlrWindow.h"
+#include "plr/lumio/LumioCurrencyInt.h"
 #include "plr/window/PlrUi.h"
 
 using namespace std::chrono_literals;
+
+// A cloud that takes the claims and gift cards it is given and answers none (until the test does):
+// without it nothing is sent here, as no cloud runs.
+namespace {
+bool g_cloudHolds = false;
+std::vector<CldResponseCallback> g_held;
+int hold(CldResponseCallback callback) {
+    if (!g_cloudHolds) return 1;
+    g_held.push_back(std::move(callback));
+    return 0;
+}
+}  // namespace
+int cldClaimPebcoinRewards(const std::string&, int64_t, CldResponseCallback callback) {
+    return hold(std::move(callback));
+}
+int cldClaimPebcoinGiftCode(const std::string&, const std::string&, CldResponseCallback callback) {
+    return hold(std::move(callback));
+}
 
 namespace {
 
@@ -288,6 +309,72 @@ TEST_F(PlrPebcoinWindowsTest, SigninContinueWithTheCurrencySwitchedOffEndsInTheF
     EXPECT_TRUE(item(reward, "pebcoinCloseButton")->isEnabled());
     reward->close();
     plrqml::waitGone(QStringLiteral("pebcoinSigninRewardWindow"));
+}
+
+// The cloud takes the request and never answers: the spinner ends at the request's bound with the
+// failure answer, and an answer after that changes nothing.
+TEST_F(PlrPebcoinWindowsTest, AClaimOrGiftCardTheCloudNeverAnswersEndsInItsFailure) {
+    const std::string cloud = confGetString("tvx.tarvix_cloud_url");
+    confSetString("tvx.tarvix_cloud_url", "https://cloud.test");
+    confSetInstanceBool("pebcoin_signin_completed", true);
+    confSetInstanceString("lumio_email", "lu@x.test");
+    ASSERT_TRUE(plrSetPayloadPassphrase("0f8a2c4e-1b3d-4f5a-9c7e-2d4b6f8a0c1e"));
+    lumioSetCurrencyRequestBound(400);
+    g_cloudHolds = true;
+    g_held.clear();
+    auto answerLate = [](const char* body) {
+        ASSERT_EQ(g_held.size(), 1u);
+        CldResponseCallback late = std::move(g_held.back());
+        g_held.clear();
+        late(0, QByteArray(body));
+        tvxtest::pumpUntil([] { return false; }, 500ms);
+    };
+
+    QMetaObject::invokeMethod(g_plr->qmlRoot, "fShowPebcoinSigninSuccessfulDialog");
+    QQuickWindow* signin = plrqml::waitForWindow(QStringLiteral("pebcoinSigninSuccessWindow"));
+    ASSERT_NE(signin, nullptr);
+    plrtest::settle();
+    plrqml::click(item(signin, "pebcoinWindowButton"));
+    plrtest::settle();
+    EXPECT_TRUE(item(signin, "pebcoinWindowBusy")->isVisible());
+    EXPECT_FALSE(item(signin, "pebcoinCloseButton")->isEnabled());
+    QQuickWindow* reward = plrqml::waitForWindow(QStringLiteral("pebcoinSigninRewardWindow"));
+    ASSERT_NE(reward, nullptr);
+    EXPECT_TRUE(plrqml::waitGone(QStringLiteral("pebcoinSigninSuccessWindow")));
+    EXPECT_EQ(text(reward, "pebcoinHeadline"), QStringLiteral("Better luck next time"));
+    EXPECT_TRUE(item(reward, "pebcoinCloseButton")->isEnabled());
+    answerLate(R"({"success":true,"data":{"pebcoin_amount_won":25}})");
+    int rewards = 0;
+    for (QWindow* w : QGuiApplication::topLevelWindows())
+        rewards += w->isVisible() && w->objectName() == QLatin1String("pebcoinSigninRewardWindow");
+    EXPECT_EQ(rewards, 1);
+    EXPECT_EQ(text(reward, "pebcoinHeadline"), QStringLiteral("Better luck next time"));
+    reward->close();
+    plrqml::waitGone(QStringLiteral("pebcoinSigninRewardWindow"));
+
+    QMetaObject::invokeMethod(topbar, "fShowPebcoinAddGiftCardDialog");
+    QQuickWindow* gift = plrqml::waitForWindow(QStringLiteral("pebcoinGiftCardWindow"));
+    ASSERT_NE(gift, nullptr);
+    plrtest::settle();
+    object(gift, "pebcoinGiftCodeField")->setProperty("text", QStringLiteral("ABCD-1234"));
+    plrtest::settle();
+    QQuickItem* add = item(gift, "pebcoinAddToAccountButton");
+    plrqml::click(add);
+    plrtest::settle();
+    EXPECT_TRUE(item(gift, "pebcoinGiftCardBusy")->isVisible());
+    EXPECT_FALSE(item(gift, "pebcoinCloseButton")->isEnabled());
+    EXPECT_TRUE(tvxtest::pumpUntil([&] { return !item(gift, "pebcoinGiftCardBusy")->isVisible(); }, 5s));
+    EXPECT_EQ(text(gift, "pebcoinGiftCardHint"), QStringLiteral("Something went wrong. Please try again."));
+    EXPECT_TRUE(add->isVisible());
+    EXPECT_TRUE(item(gift, "pebcoinCloseButton")->isEnabled());
+    answerLate(R"({"success":true})");
+    EXPECT_TRUE(gift->isVisible());
+    EXPECT_EQ(plrqml::shownWindow(QStringLiteral("pebcoinGiftCardSuccessWindow")), nullptr);
+    EXPECT_EQ(text(gift, "pebcoinGiftCardHint"), QStringLiteral("Something went wrong. Please try again."));
+
+    g_cloudHolds = false;
+    lumioSetCurrencyRequestBound(25000);
+    confSetString("tvx.tarvix_cloud_url", cloud);
 }
 
 TEST_F(PlrPebcoinWindowsTest, ScreenshotCurrencyWindows) {
