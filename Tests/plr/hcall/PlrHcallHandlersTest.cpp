@@ -407,7 +407,7 @@ TEST_F(PlrHcallHandlersTest, InstallAndUninstallReachTheCacheBridgeAndStatistics
     // The stand-in cloud's reply (Tests/fakecloud), as the running player gets it after each install.
     plrfake::clearCalls();
     log_->clear();
-    g_installReply(0, QByteArray::fromStdString(tvxtest::readFile(TVX_FAKECLOUD_DIR "/app_install_stats.json")));
+    g_installReply(0, QByteArray::fromStdString(tvxtest::readFile(TVX_FAKECLOUD_DIR "/app_stats.json")));
     EXPECT_TRUE(has(calls(), "setCategory(\"com.game\", \"Casual\")"));
     EXPECT_FALSE(log_->contains(XLOG_MODULE_PLR, "cldSendAppInstallStats"));
 
