@@ -88,6 +88,23 @@ const ServiceApp* serviceApp(const std::string& package) {
         if (package == app.package) return &app;
     return nullptr;
 }
+// The guest's per-app configuration (macros, the feedback pop-up, the cursor style, native gamepads),
+// sent after each app that comes to the front: the arcade game asks for the player's feedback.
+void sendAppConfig(GuestHcall& hcall, const std::string& package) {
+    const bool feedback = package == "com.arcade.rush";
+    const std::vector<GmsgArg> args{gmsgStr(package), gmsgBool(false), gmsgBool(feedback), gmsgStr("default"),
+                                    gmsgBool(false)};
+    uint32_t status = 0;
+    hcall.call(HCALL_SetAppConfigDbParams, args, &status);
+}
+// An activity displayed, then its app's configuration.
+void showActivity(GuestHcall& hcall, const std::string& package, const std::string& activity,
+                  const std::string& previous) {
+    const std::vector<GmsgArg> args{gmsgStr(package), gmsgStr(activity), gmsgStr(previous)};
+    uint32_t status = 0;
+    hcall.call(HCALL_OnActivityDisplayed, args, &status);
+    sendAppConfig(hcall, package);
+}
 constexpr size_t kMaxRecents = 4;
 constexpr const char* kAppListFile = ".installed_apps.json";
 constexpr const char* kInstalledMarker = "installed_apps";
@@ -791,8 +808,7 @@ void GuestBoot::run() {
     };
     if (!stopping()) draw();
     call(HCALL_RemoveBootLoadingScreen, {gmsgBool(true)});
-    call(HCALL_OnActivityDisplayed,
-         {gmsgStr(kLauncherPackage), gmsgStr("com.tarvix.launcher.Launcher"), gmsgStr("android")});
+    if (!stopping()) showActivity(hcall, kLauncherPackage, "com.tarvix.launcher.Launcher", "android");
     // Once the home screen shows, as the package manager's boot-completed work: the
     // host's window, and with it its app cache, exists by then (its renderer took the stream).
     if (!stopping()) syncApps(hcall);
@@ -928,10 +944,7 @@ void GuestBoot::checkNavigationKeys(GuestHcall& hcall) {
     if (recents) openScreen(kGuestRecentsScreen);
     if (!home || openApp() < 0) return;
     openScreen(-1);
-    uint32_t status = 0;
-    const std::vector<GmsgArg> args{gmsgStr(kLauncherPackage), gmsgStr("com.tarvix.launcher.Launcher"),
-                                    gmsgStr("android")};
-    hcall.call(HCALL_OnActivityDisplayed, args, &status);
+    showActivity(hcall, kLauncherPackage, "com.tarvix.launcher.Launcher", "android");
 }
 
 void GuestBoot::checkTilePresses(GuestHcall& hcall, int width, int height) {
@@ -974,10 +987,7 @@ void GuestBoot::checkTilePresses(GuestHcall& hcall, int width, int height) {
             // otherwise the home screen stays, as the input tests that tap several tiles expect.
             if (kTileSystem[tile] || !opensApps()) continue;
             openScreen(tile);
-            // The arguments only view their texts: the activity's name outlives the call.
-            const std::string activity = package + ".MainActivity";
-            const std::vector<GmsgArg> args{gmsgStr(package), gmsgStr(activity), gmsgStr(kLauncherPackage)};
-            hcall.call(HCALL_OnActivityDisplayed, args, &status);
+            showActivity(hcall, package, package + ".MainActivity", kLauncherPackage);
             pressedTiles_.clear();
             return;
         }
@@ -1042,7 +1052,7 @@ void GuestBoot::answer(const GuestGcallMessage& m, GuestHcall& hcall, int width,
             const std::string package = text(0);
             if (const ServiceApp* app = serviceApp(package)) {
                 openScreen(app->screen);
-                call(HCALL_OnActivityDisplayed, {gmsgStr(package), gmsgStr(app->activity), gmsgStr(kLauncherPackage)});
+                showActivity(hcall, package, app->activity, kLauncherPackage);
                 break;
             }
             // The host launches an app itself after its own check (a game rule's "Continue anyway"):
@@ -1053,8 +1063,7 @@ void GuestBoot::answer(const GuestGcallMessage& m, GuestHcall& hcall, int width,
             const int index = int(tile - std::begin(kTilePackages));
             if (kTileSystem[index]) break;
             openScreen(index);
-            const std::string activity = text(1).empty() ? package + ".MainActivity" : text(1);
-            call(HCALL_OnActivityDisplayed, {gmsgStr(package), gmsgStr(activity), gmsgStr(kLauncherPackage)});
+            showActivity(hcall, package, text(1).empty() ? package + ".MainActivity" : text(1), kLauncherPackage);
             break;
         }
         case GCALL_StopApp: {
@@ -1067,8 +1076,7 @@ void GuestBoot::answer(const GuestGcallMessage& m, GuestHcall& hcall, int width,
                 shown >= 0 && shown < kTileCount ? package == kTilePackages[shown] : app && package == app->package;
             if (!isShown) break;
             openScreen(-1);
-            call(HCALL_OnActivityDisplayed,
-                 {gmsgStr(kLauncherPackage), gmsgStr("com.tarvix.launcher.Launcher"), gmsgStr("android")});
+            showActivity(hcall, kLauncherPackage, "com.tarvix.launcher.Launcher", "android");
             break;
         }
         case GCALL_InstallApk: {

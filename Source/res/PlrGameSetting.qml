@@ -10,10 +10,24 @@ UiSettingPage {
                                          && typeof plrBackend !== "undefined" && plrBackend !== null
                                          && typeof plrBackend.populateFullScreenSettingModel === "function"
 
-    // Per-app switches live in the installed-app cache, not in the configuration: a switch
-    // is saved to the cache as soon as it is flipped.
-    function fIsAnyAppSettingsChanged() { return false }
-    function fClearChangedSettingsOfApp() {}
+    // The per-app switches edit the list's rows; "Save changes" stores every row in the installed-app
+    // cache, "Discard" (or closing unsaved) refills the rows from it. Each changed app maps to the
+    // flag it had when the page loaded, so a switch flipped back is no change.
+    property var pChangedApps: ({})
+    property bool pAllAppsChanged: false
+    function fIsAnyAppSettingsChanged() { return Object.keys(pChangedApps).length > 0 }
+    function fClearChangedSettingsOfApp() { pChangedApps = ({}) }
+    function fAppToggled(appPkg, checked) {
+        var changed = pChangedApps
+        if (changed.hasOwnProperty(appPkg)) {
+            if (changed[appPkg] === checked) delete changed[appPkg]
+        } else {
+            changed[appPkg] = !checked
+        }
+        pChangedApps = changed
+        plrBackend.modifyFullScreenSetting(checked, false, appPkg)
+        fSettingChanged("")
+    }
     // The all-apps switch shows on while every listed app launches in full screen.
     function fAfterLoad() {
         if (!pHasAppModel)
@@ -23,19 +37,21 @@ UiSettingPage {
         if (rows > 0)
             allApps.checked = plrBackend.getFullScreenAppsCount() === rows
     }
-    // The all-apps switch edits every row; saving stores the rows in the cache and reports the switch.
+    // Saving stores the rows in the cache and reports the apps changed one by one, else the all-apps switch.
     function fAfterCommit() {
-        if (!pAllAppsChanged) return
+        var apps = Object.keys(pChangedApps)
+        var allChanged = pAllAppsChanged
+        fClearChangedSettingsOfApp()
         pAllAppsChanged = false
-        if (!pHasAppModel) return
+        if ((apps.length === 0 && !allChanged) || !pHasAppModel) return
         plrBackend.setAppLaunchInFullScreen(true)
-        plrBackend.sendGameSettingsStats("")
+        plrBackend.sendGameSettingsStats(apps.length > 0 ? apps.join("+") + "+" : "")
     }
     function fDiscardChanges() {
+        fClearChangedSettingsOfApp()
         pAllAppsChanged = false
         fLoad()
     }
-    property bool pAllAppsChanged: false
 
     UiSettingHeading { text: qsTr("Full screen") }
     UiSettingToggle {
@@ -95,10 +111,7 @@ UiSettingPage {
                     anchors.right: parent.right
                     anchors.verticalCenter: parent.verticalCenter
                     checked: isFullScreen
-                    onToggled: {
-                        plrBackend.modifyFullScreenSetting(checked, false, appPkg)
-                        plrBackend.setAppLaunchInFullScreen(true)
-                    }
+                    onToggled: page.fAppToggled(appPkg, checked)
                 }
             }
         }

@@ -62,7 +62,8 @@ UiQuickWindow {
             plrBackend.shortcutsEditingMode(isShortcuts)
     }
     function fOpenSection(buttonId) { fSelectSection(fFindSection(buttonId)) }
-    function fRefreshModified() { pModified = uiBackend.confIsModified() }
+    // A page's own edits outside the configuration (the game settings' per-app switches) count too.
+    function fRefreshModified() { pModified = uiBackend.confIsModified() || fIsAnyAppSettingsChanged() }
     // A page's own short notice, where the save's notice shows.
     function fShowToast(text) { toast.fShow(text, 3000) }
 
@@ -126,6 +127,10 @@ UiQuickWindow {
     onClosed: {
         // Leaving without saving drops what the pages left pending.
         if (uiBackend.confIsModified()) uiBackend.confDiscard()
+        if (fIsAnyAppSettingsChanged()) {
+            var games = pElements[fFindSection("gameSettings")].pComponentObj
+            if (typeof games.fDiscardChanges === "function") games.fDiscardChanges()
+        }
         if (fIsPlayer()) {
             if (pElements[pCurrentIndex] && pElements[pCurrentIndex].pButtonId === "shortcuts"
                     && typeof plrBackend.shortcutsEditingMode === "function")

@@ -83,6 +83,11 @@ int plrSyncInstalledAppsHcall(const std::string& json) {
 void plrOnActivityDisplayedHcall(const std::string& package, const std::string&, const std::string&) {
     g_calls.add("displayed " + package);
 }
+void plrSetAppConfigDbParamsHcall(const std::string& package, bool macrosDisabled, bool feedback,
+                                  const std::string& cursor, bool gamepad) {
+    g_calls.add("config " + package + " macros " + (macrosDisabled ? "off" : "on") + " feedback " +
+                (feedback ? "1" : "0") + " cursor [" + cursor + "] gamepad " + (gamepad ? "1" : "0"));
+}
 void plrRemoveBootScreenOnAdShownHcall(bool flag) {
     g_calls.add(std::string("boot screen removed ") + (flag ? "1" : "0"));
 }
@@ -129,11 +134,12 @@ TEST(GuestBoot, BootsInOrderDrawsTheLauncherATouchAndShutsDown) {
     boot.start();
     ASSERT_TRUE(boot.waitStage("home", 20s)) << boot.stage();
     // Posted calls run on the service's worker in their order; wait for the last.
-    for (int i = 0; i < 100 && g_calls.all().size() < 10; ++i) std::this_thread::sleep_for(20ms);
-    EXPECT_THAT(g_calls.all(),
-                ElementsAre("props", "volume 7/15", "ime com.android.inputmethod.latin/.LatinIME", "input debugging",
-                            "orientation 0", "displayed com.android.systemui", "boot screen removed 1",
-                            "displayed com.tarvix.launcher", testing::StartsWith("apps {\"apps\":[{")));
+    for (int i = 0; i < 100 && g_calls.all().size() < 11; ++i) std::this_thread::sleep_for(20ms);
+    EXPECT_THAT(g_calls.all(), ElementsAre("props", "volume 7/15", "ime com.android.inputmethod.latin/.LatinIME",
+                                           "input debugging", "orientation 0", "displayed com.android.systemui",
+                                           "boot screen removed 1", "displayed com.tarvix.launcher",
+                                           "config com.tarvix.launcher macros on feedback 0 cursor [default] gamepad 0",
+                                           testing::StartsWith("apps {\"apps\":[{")));
     // Without a shared folder the list travels in the call itself.
     for (const std::string& c : g_calls.all()) {
         if (c.rfind("apps ", 0) == 0) {
@@ -407,6 +413,17 @@ TEST_F(GuestAnswers, ATapOnATileTheHostListedReportsItsPackageOnce) {
     gcallLaunchActivityRpc("com.arcade.rush", "com.arcade.rush.MainActivity", "");
     EXPECT_THAT(waitCalls("displayed com.arcade.rush", 1), ElementsAre("displayed com.arcade.rush"));
     EXPECT_FALSE(has("displayed com.android.camera2"));
+    // Each app in front is followed by its configuration: the game's asks for feedback, the music app's not.
+    EXPECT_THAT(waitCalls("config com.arcade.rush", 1),
+                ElementsAre("config com.arcade.rush macros on feedback 1 cursor [default] gamepad 0"));
+    EXPECT_THAT(waitCalls("config com.tarvix.music", 1),
+                ElementsAre("config com.tarvix.music macros on feedback 0 cursor [default] gamepad 0"));
+    {
+        const std::vector<std::string> all = g_calls.all();
+        const auto shown = std::find(all.begin(), all.end(), "displayed com.arcade.rush");
+        ASSERT_TRUE(shown != all.end() && shown + 1 != all.end());
+        EXPECT_EQ(shown[1].rfind("config com.arcade.rush", 0), 0u) << "right after the display";
+    }
     back();
     // The host stopping the app that shows (a new game orientation) brings the launcher back; another stays.
     gcallLaunchActivityRpc("com.arcade.rush", "com.arcade.rush.MainActivity", "");

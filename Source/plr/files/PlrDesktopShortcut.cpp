@@ -90,7 +90,12 @@ void plrCreateDesktopShortcut(const std::string& package, const std::string& app
         return;
     }
 
+    // A user without a desktop folder keeps none: the folder is not made for them.
     const QString folder = desktopFolder();
+    if (!QFileInfo(folder).isDir()) {
+        XLOGFI(kLogModule, "No desktop folder {}: no shortcut for app: {}", folder.toStdString(), appLabel);
+        return;
+    }
     const QStringList existing = shortcutFiles(folder);
     const QString base = QString::fromStdString(name);
     QString fileName = base + kSuffix;

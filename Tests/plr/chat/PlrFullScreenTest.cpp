@@ -108,6 +108,53 @@ TEST_F(PlrFullScreenTest, TheAllAppsSwitchActsWhenThePageIsSaved) {
     confCommit();
 }
 
+// A per-app switch is an edit of the page: "Discard" and closing unsaved drop it, "Save changes" stores
+// every row and reports the app that changed.
+TEST_F(PlrFullScreenTest, APerAppSwitchIsStoredOnlyWhenThePageIsSaved) {
+    PlrBackend* saved = g_plr->plrBackend;
+    g_plr->plrBackend = &backend_;
+    const auto flipAlpha = [](const plrsettings::Open& page) {
+        QQuickItem* toggle = uitest::find(page.page, QStringLiteral("fullScreen_com.a"));
+        ASSERT_NE(toggle, nullptr);
+        plrsettings::click(page.window, toggle);
+        EXPECT_TRUE(toggle->property("checked").toBool());
+    };
+    const auto button = [](const plrsettings::Open& page, const char* name) {
+        return uitest::find(page.window, QString::fromLatin1(name));
+    };
+
+    plrsettings::Open page = plrsettings::open(QStringLiteral("gameSettings"), QStringLiteral("gameSetting"));
+    ASSERT_NE(page.page, nullptr);
+    ASSERT_FALSE(button(page, "settingsDiscardButton")->isEnabled());
+    flipAlpha(page);
+    EXPECT_TRUE(row(0)) << "Alpha's row edited";
+    EXPECT_TRUE(button(page, "settingsSaveButton")->isEnabled());
+    plrsettings::click(page.window, button(page, "settingsDiscardButton"));
+    EXPECT_FALSE(row(0)) << "refilled from the cache";
+    EXPECT_FALSE(button(page, "settingsSaveButton")->isEnabled());
+    // Flipped twice: no change left to save.
+    flipAlpha(page);
+    plrsettings::click(page.window, uitest::find(page.page, QStringLiteral("fullScreen_com.a")));
+    EXPECT_FALSE(button(page, "settingsSaveButton")->isEnabled());
+    flipAlpha(page);
+    plrsettings::close(page);
+    EXPECT_FALSE(row(0)) << "closing unsaved drops the edit";
+    EXPECT_TRUE(chatfake::calls().empty()) << "nothing stored";
+
+    page = plrsettings::open(QStringLiteral("gameSettings"), QStringLiteral("gameSetting"));
+    ASSERT_NE(page.page, nullptr);
+    flipAlpha(page);
+    EXPECT_TRUE(chatfake::calls().empty()) << "stored only by the save";
+    plrsettings::save(page);
+    EXPECT_TRUE(tvxtest::pumpUntil([] { return chatfake::calls().size() >= 2; }));
+    EXPECT_EQ(chatfake::calls(), (Calls{"setFullScreenForAll(com.a=1,com.b=1)",
+                                        "setting(game_settings|full_screen_launch|com.a|disabled|settings|||)"}))
+        << "the fake cache keeps its flags: the report reads the stored one";
+    EXPECT_FALSE(button(page, "settingsSaveButton")->isEnabled());
+    plrsettings::close(page);
+    g_plr->plrBackend = saved;
+}
+
 TEST_F(PlrFullScreenTest, TheToastSwitchReadsAndStoresTheForegroundAppsFlag) {
     EXPECT_TRUE(backend_.showFullScreenSetting());
     EXPECT_TRUE(backend_.getFullScreenSettingForApp(QString()));

@@ -109,6 +109,30 @@ TEST_F(PlrDesktopShortcutTest, RefusalsAndTheAppCache) {
     EXPECT_NE(tvxtest::readFile((desktop() / "Sneaky.desktop").string()).find("Icon=\n"), std::string::npos);
 }
 
+// A fresh home without a desktop folder: no shortcut, no icon, no folder made, no error; the
+// desktop the user's folder settings name is the one used.
+TEST_F(PlrDesktopShortcutTest, WithoutADesktopFolderNothingIsMadeAndNothingFails) {
+    QImage icon(8, 8, QImage::Format_ARGB32);
+    icon.fill(Qt::red);
+    ASSERT_TRUE(icon.save(QString::fromStdString((appCache() / "com.game.png").string())));
+    fs::remove_all(desktop());
+    plrCreateDesktopShortcut("com.game", "Game", "com.game.png");
+    plrRemoveDesktopShortcuts("com.game");
+    EXPECT_FALSE(fs::exists(desktop()));
+    EXPECT_FALSE(fs::exists(icons() / "tvx_A_com.game.png"));
+    EXPECT_FALSE(log_->contains(XLOG_MODULE_PLR, "Shortcut creation failed"));
+    EXPECT_FALSE(log_->contains(XLOG_MODULE_UTL, "cannot write"));
+
+    const fs::path elsewhere = fs::path(home_) / "Schreibtisch";
+    fs::create_directories(elsewhere);
+    fs::create_directories(fs::path(home_) / ".config");
+    tvxtest::writeFile(home_ + "/.config/user-dirs.dirs", "XDG_DESKTOP_DIR=\"$HOME/Schreibtisch\"\n");
+    plrCreateDesktopShortcut("com.game", "Game", "com.game.png");
+    EXPECT_TRUE(fs::exists(elsewhere / "Game.desktop"));
+    EXPECT_TRUE(log_->contains(XLOG_MODULE_PLR, "Shortcut created for app: Game"));
+    fs::remove(fs::path(home_) / ".config/user-dirs.dirs");
+}
+
 TEST_F(PlrDesktopShortcutTest, RemovesOnlyThisInstancesShortcutsOfThePackage) {
     shortcut("ours.desktop", "--instance A --cmd launchApp --package \"com.game\" --source desktop_shortcut");
     shortcut("qlo.desktop", "--instance A --cmd launchAppWithQlo --package \"com.game\" --source desktop_shortcut");

@@ -404,6 +404,12 @@ TEST_F(PlrHcallHandlersTest, InstallAndUninstallReachTheCacheBridgeAndStatistics
         EXPECT_EQ(has(calls(), "setCategory(\"com.game\", \"action\")"), r.stored) << r.body;
         EXPECT_TRUE(log_->contains(XLOG_MODULE_PLR, r.logged)) << r.body;
     }
+    // The stand-in cloud's reply (Tests/fakecloud), as the running player gets it after each install.
+    plrfake::clearCalls();
+    log_->clear();
+    g_installReply(0, QByteArray::fromStdString(tvxtest::readFile(TVX_FAKECLOUD_DIR "/app_stats.json")));
+    EXPECT_TRUE(has(calls(), "setCategory(\"com.game\", \"Casual\")"));
+    EXPECT_FALSE(log_->contains(XLOG_MODULE_PLR, "cldSendAppInstallStats"));
 
     // The app list's result is the cache's.
     EXPECT_EQ(plrSyncInstalledAppsHcall(R"({"filename":"apps.json"})"), 0);

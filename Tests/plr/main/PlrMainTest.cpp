@@ -147,6 +147,20 @@ TEST(PlrMainReplies, TheDeviceProfileCodeIsTakenWhenItIsAString) {
     }
 }
 
+// The stand-in cloud's start-up replies (Tests/fakecloud), as the running player gets them.
+TEST_F(PlrMainConf, TheStandInCloudsStartUpRepliesAreTaken) {
+    tvxtest::qtApp();
+    const std::string before = tvxtest::readFile(path_);
+    plrOnConfUpdatesReply(0, QByteArray::fromStdString(tvxtest::readFile(TVX_FAKECLOUD_DIR "/conf_updates.json")));
+    std::thread cloud(
+        [] { plrOnCaCodeReply(0, QByteArray::fromStdString(tvxtest::readFile(TVX_FAKECLOUD_DIR "/ca_code.json"))); });
+    cloud.join();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(g_plr->defaultProfileCode.toStdString(), "phone_a");
+    for (const tvxtest::LoggedLine& l : log_.lines(kPlr)) EXPECT_NE(l.level, 0) << l.text;
+    EXPECT_EQ(tvxtest::readFile(path_), before);
+}
+
 TEST(PlrMainSteps, InstanceAdsWidthNamesAndVersionTexts) {
     EXPECT_EQ(plrChooseInstance("Pie64_2", {"Nougat32", "Pie64_2"}), "Pie64_2");
     EXPECT_EQ(plrChooseInstance("Gone", {"Pie64_2", "Nougat32"}), "Nougat32") << "the first in sorted order";

@@ -8,6 +8,7 @@
 #include "PlrGuardedState.h"
 #include "PlrQmlSupport.h"
 #include "ShortcutFixture.h"
+#include "TestSupport.h"
 #include "win/WinPower.h"
 
 namespace {
@@ -82,6 +83,16 @@ TEST_F(ServicesTest, AppClickRepliesUpdateTheCategory) {
         if (c.errors.empty()) {
             EXPECT_FALSE(log.contains(XLOG_MODULE_PLR, "Error"));
         }
+    }
+    // The stand-in cloud's reply (Tests/fakecloud), as the running player gets it after each launch.
+    {
+        scfake::clear();
+        plrSendAppClickStats("com.game", {});
+        tvxtest::LogCapture log;
+        scfake::knobs().clickReply(
+            0, QByteArray::fromStdString(tvxtest::readFile(TVX_SOURCE_DIR "/../Tests/fakecloud/app_stats.json")));
+        EXPECT_EQ(scfake::calls().back(), "setCategory(com.game, Casual)");
+        EXPECT_FALSE(log.contains(XLOG_MODULE_PLR, "Error"));
     }
     // A system app is reported with its record; its reply changes nothing.
     scfake::clear();
