@@ -48,6 +48,14 @@ TEST_F(TranslationsTest, AMissingLocaleKeepsTheLanguage) {
     plrtest::settle();
 }
 
+TEST_F(TranslationsTest, NoLocaleYetLoadsNothingAndLogsNoError) {
+    tvxtest::LogCapture log;
+    plrLoadTranslations(QString());
+    plrtest::settle();
+    EXPECT_TRUE(log.contains(XLOG_MODULE_PLR, "setting locale : "));
+    EXPECT_FALSE(log.contains(XLOG_MODULE_PLR, "Failed to load translation"));
+}
+
 // The player window in a non-Latin script (under Xvfb; skipped without a display).
 TEST_F(TranslationsTest, ScreenshotPlayerInJapanese) {
     if (QGuiApplication::platformName() != QLatin1String("xcb")) GTEST_SKIP() << "needs a display";
