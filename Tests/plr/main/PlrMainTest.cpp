@@ -147,6 +147,24 @@ TEST(PlrMainReplies, TheDeviceProfileCodeIsTakenWhenItIsAString) {
     }
 }
 
+// The run's cloud (Tests/fakecloud) answers the two start-up requests in the shapes read above, so a
+// player started against it logs no error for them.
+TEST_F(PlrMainConf, TheRunCloudsStartUpRepliesReadWithoutAnError) {
+    tvxtest::qtApp();
+    const std::string folder = TVX_PLR_MAIN_TEST_DIR "/../../fakecloud/";
+    const std::string conf = tvxtest::readFile(folder + "conf_updates.json");
+    const std::string ca = tvxtest::readFile(folder + "ca_code.json");
+    ASSERT_FALSE(conf.empty());
+    ASSERT_FALSE(ca.empty());
+    plrOnConfUpdatesReply(0, QByteArray::fromStdString(conf));
+    std::thread cloud([&] { plrOnCaCodeReply(0, QByteArray::fromStdString(ca)); });
+    cloud.join();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(log_.contains(kPlr, "Default device profile code:nmb8"));
+    for (const std::string& line : log_.texts(kPlr)) EXPECT_EQ(line.find("rror"), std::string::npos) << line;
+    EXPECT_EQ(g_plr->defaultProfileCode, QStringLiteral("nmb8"));
+}
+
 TEST(PlrMainSteps, InstanceAdsWidthNamesAndVersionTexts) {
     EXPECT_EQ(plrChooseInstance("Pie64_2", {"Nougat32", "Pie64_2"}), "Pie64_2");
     EXPECT_EQ(plrChooseInstance("Gone", {"Pie64_2", "Nougat32"}), "Nougat32") << "the first in sorted order";
