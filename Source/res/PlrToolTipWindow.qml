@@ -37,7 +37,7 @@ Window {
         }
     }
 
-    flags: Qt.ToolTip | Qt.FramelessWindowHint | Qt.WindowDoesNotAcceptFocus
+    flags: Qt.ToolTip | Qt.FramelessWindowHint | Qt.WindowDoesNotAcceptFocus | Qt.WindowTransparentForInput
     color: UiTheme.colors.primary80
     width: label.implicitWidth + 16
     height: label.implicitHeight + 10

@@ -26,6 +26,7 @@ Window {
     }
 
     flags: Qt.ToolTip | Qt.FramelessWindowHint | Qt.WindowStaysOnTopHint | Qt.WindowDoesNotAcceptFocus
+           | Qt.WindowTransparentForInput
     color: UiTheme.tooltips.colors.accent.background
     width: lines.width + 16
     height: lines.height + 10

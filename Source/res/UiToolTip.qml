@@ -1,4 +1,6 @@
 // The window behind UiToolTip: a frameless tool window that stays on top and takes no focus.
+// It takes no input either: opened under its item, it may cover a neighbouring control, whose
+// press must reach that control, not the tooltip.
 import QtQuick
 import QtQuick.Window
 
@@ -14,6 +16,7 @@ Window {
     property bool pDisableWrapping: false
 
     flags: Qt.ToolTip | Qt.FramelessWindowHint | Qt.WindowStaysOnTopHint | Qt.WindowDoesNotAcceptFocus
+           | Qt.WindowTransparentForInput
     color: pCamColor.background
     width: label.width + 16
     height: label.height + 10

@@ -15,6 +15,8 @@ constexpr int kLogModule = XLOG_MODULE_PLR;
 
 void plrLoadTranslations(const QString& locale) {
     XLOGI(kLogModule, "setting locale : %s", locale.toUtf8().constData());
+    // No language chosen yet (a fresh installation): the built-in texts stay, with nothing to load.
+    if (locale.isEmpty()) return;
     const QString file = QStringLiteral(":/i18n.") + locale + QStringLiteral(".qm");
     plrPostToGui([locale, file] {
         if (!g_plr) return;

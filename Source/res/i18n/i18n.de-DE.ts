@@ -1961,7 +1961,7 @@
         <name>PlrPreferencesSetting</name>
         <message>
             <source>Preferences</source>
-            <translation>Einstellungen</translation>
+            <translation>Voreinstellungen</translation>
         </message>
         <message>
             <source>Language</source>
@@ -2135,7 +2135,7 @@
         </message>
         <message>
             <source>Preferences</source>
-            <translation>Einstellungen</translation>
+            <translation>Voreinstellungen</translation>
         </message>
         <message>
             <source>Phone</source>
@@ -3924,7 +3924,7 @@
         </message>
         <message>
             <source>Ads keep %1 free. You can turn them off in Settings &gt; Preferences.</source>
-            <translation>Werbung hält %1 kostenlos. Du kannst sie unter Einstellungen &gt; Einstellungen ausschalten.</translation>
+            <translation>Werbung hält %1 kostenlos. Du kannst sie unter Einstellungen &gt; Voreinstellungen ausschalten.</translation>
         </message>
         <message>
             <source>Allow ads?</source>

@@ -445,6 +445,45 @@ TEST_P(PlayerWindowE2e, AFileDroppedAnywhereOnThePlayerIsTaken) {
     EXPECT_EQ(desk.stop(), 0);
 }
 
+// The volume pop-up's mute button shows its tooltip below itself, over the "Mute all instances"
+// button; a quick click there still reaches that button and mutes this instance.
+TEST_P(PlayerWindowE2e, MuteAllUnderTheMuteButtonsTooltipMutes) {
+    Desktop desk(install_, GetParam());
+    ASSERT_TRUE(desk.boot()) << install_.log();
+    Display* d = desk.display();
+    XWindowAttributes a;
+    ASSERT_NE(XGetWindowAttributes(d, desk.main(), &a), 0);
+    const std::vector<Window> before = windowsOf(d, desk.pid());
+    const auto added = [&](const std::vector<Window>& old) {
+        for (Window w : windowsOf(d, desk.pid()))
+            if (std::find(old.begin(), old.end(), w) == old.end()) return w;
+        return Window(0);
+    };
+    clickAt(d, desk.main(), a.width - 16, 33 + 6 + 12);
+    Window popup = 0;
+    ASSERT_TRUE(waitUntil([&] { return (popup = added(before)) != 0; })) << "the volume pop-up";
+    std::this_thread::sleep_for(300ms);
+    // Its content is 234 x 75, inside a shadow margin where a compositing manager runs.
+    const Size size = sizeOf(d, popup);
+    const int margin = (size.w - 234) / 2;
+    int rx = 0, ry = 0;
+    Window child = 0;
+    XTranslateCoordinates(d, popup, DefaultRootWindow(d), margin + 23, margin + 23, &rx, &ry, &child);
+    const std::vector<Window> withPopup = windowsOf(d, desk.pid());
+    XTestFakeMotionEvent(d, DefaultScreen(d), rx, ry, CurrentTime);
+    XFlush(d);
+    ASSERT_TRUE(waitUntil([&] { return added(withPopup) != 0; }, 5s)) << "the mute button's tooltip";
+    // A quick click: the press comes before the player has seen the pointer leave the mute button.
+    XTranslateCoordinates(d, popup, DefaultRootWindow(d), margin + 76, margin + 53, &rx, &ry, &child);
+    XTestFakeMotionEvent(d, DefaultScreen(d), rx, ry, CurrentTime);
+    XTestFakeButtonEvent(d, 1, True, CurrentTime);
+    XTestFakeButtonEvent(d, 1, False, CurrentTime);
+    XFlush(d);
+    EXPECT_TRUE(install_.waitLog("plrMuteMediaClbk: mute = 1")) << install_.log();
+    { Shot(d, DefaultRootWindow(d), (std::string("mute_all_") + deskName(GetParam()) + ".png").c_str()); }
+    EXPECT_EQ(desk.stop(), 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Desks, PlayerWindowE2e, testing::Values(Desk::Bare, Desk::Desktop),
                          [](const testing::TestParamInfo<Desk>& i) { return std::string(deskName(i.param)); });
 

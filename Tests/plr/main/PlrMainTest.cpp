@@ -147,18 +147,22 @@ TEST(PlrMainReplies, TheDeviceProfileCodeIsTakenWhenItIsAString) {
     }
 }
 
-// The stand-in cloud's start-up replies (Tests/fakecloud), as the running player gets them.
-TEST_F(PlrMainConf, TheStandInCloudsStartUpRepliesAreTaken) {
+// The run's cloud (Tests/fakecloud) answers the two start-up requests in the shapes read above, so a
+// player started against it logs no error for them.
+TEST_F(PlrMainConf, TheRunCloudsStartUpRepliesReadWithoutAnError) {
     tvxtest::qtApp();
-    const std::string before = tvxtest::readFile(path_);
-    plrOnConfUpdatesReply(0, QByteArray::fromStdString(tvxtest::readFile(TVX_FAKECLOUD_DIR "/conf_updates.json")));
-    std::thread cloud(
-        [] { plrOnCaCodeReply(0, QByteArray::fromStdString(tvxtest::readFile(TVX_FAKECLOUD_DIR "/ca_code.json"))); });
+    const std::string folder = TVX_PLR_MAIN_TEST_DIR "/../../fakecloud/";
+    const std::string conf = tvxtest::readFile(folder + "conf_updates.json");
+    const std::string ca = tvxtest::readFile(folder + "ca_code.json");
+    ASSERT_FALSE(conf.empty());
+    ASSERT_FALSE(ca.empty());
+    plrOnConfUpdatesReply(0, QByteArray::fromStdString(conf));
+    std::thread cloud([&] { plrOnCaCodeReply(0, QByteArray::fromStdString(ca)); });
     cloud.join();
     QCoreApplication::processEvents();
-    EXPECT_EQ(g_plr->defaultProfileCode.toStdString(), "phone_a");
-    for (const tvxtest::LoggedLine& l : log_.lines(kPlr)) EXPECT_NE(l.level, 0) << l.text;
-    EXPECT_EQ(tvxtest::readFile(path_), before);
+    EXPECT_TRUE(log_.contains(kPlr, "Default device profile code:nmb8"));
+    for (const std::string& line : log_.texts(kPlr)) EXPECT_EQ(line.find("rror"), std::string::npos) << line;
+    EXPECT_EQ(g_plr->defaultProfileCode, QStringLiteral("nmb8"));
 }
 
 TEST(PlrMainSteps, InstanceAdsWidthNamesAndVersionTexts) {

@@ -25,6 +25,9 @@ TEST_F(TranslationsTest, EveryLocaleLoadsAndTranslatesThePlayer) {
         EXPECT_FALSE(log.contains(XLOG_MODULE_PLR, "Failed to load translation"));
         EXPECT_EQ(uiGetTheme()->property("pProductLocale").toString(), QString::fromLatin1(locale));
         const QString shortcuts = QCoreApplication::translate("PlrSettingsWindow", "Shortcuts");
+        // The settings window's title and its Preferences page must not read the same.
+        EXPECT_NE(QCoreApplication::translate("UiSettingsWindow", "Settings"),
+                  QCoreApplication::translate("PlrSettingsWindow", "Preferences"));
         if (std::string(locale) == "en-US")
             EXPECT_EQ(shortcuts, "Shortcuts");
         else
@@ -46,6 +49,14 @@ TEST_F(TranslationsTest, AMissingLocaleKeepsTheLanguage) {
     EXPECT_EQ(uiGetTheme()->property("pProductLocale").toString(), QStringLiteral("de-DE"));
     plrLoadTranslations(QStringLiteral("en-US"));
     plrtest::settle();
+}
+
+TEST_F(TranslationsTest, NoLocaleYetLoadsNothingAndLogsNoError) {
+    tvxtest::LogCapture log;
+    plrLoadTranslations(QString());
+    plrtest::settle();
+    EXPECT_TRUE(log.contains(XLOG_MODULE_PLR, "setting locale : "));
+    EXPECT_FALSE(log.contains(XLOG_MODULE_PLR, "Failed to load translation"));
 }
 
 // The player window in a non-Latin script (under Xvfb; skipped without a display).

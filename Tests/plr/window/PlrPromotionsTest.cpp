@@ -16,6 +16,7 @@
 #include "PlrWindowFakes.h"
 #include "PlrWindowFixture.h"
 #include "QtTestSupport.h"
+#include "TestSupport.h"
 #include "plr/PlrExitPromotionViewModel.h"
 #include "plr/PlrPromotions.h"
 #include "plr/PlrWindow.h"
@@ -172,6 +173,25 @@ TEST_F(PlrPromotionsTest, TheRequestSendsTheInstalledAppsAndItsReplyFillsTheMode
     EXPECT_FALSE(model().pReady());
     EXPECT_EQ(model().rowCount(), 0);
     storefake::setApps(nullptr);
+}
+
+// The run's cloud (Tests/fakecloud) answers the request again after a language change with the
+// boot-time list, so the exit popup keeps its promotions.
+TEST_F(PlrPromotionsTest, TheRunCloudsExitPopupReplyFillsTheModel) {
+    QByteArray body =
+        QByteArray::fromStdString(tvxtest::readFile(TVX_PLR_WINDOW_TEST_DIR "/../../fakecloud/exit_popup_apps.json"));
+    ASSERT_FALSE(body.isEmpty());
+    body.replace("{{BASE}}", "http://cdn");
+    plrGetAppExitPromotions();
+    plrtest::settle();
+    ASSERT_TRUE(storefake::answer("[]", 0, body));
+    ASSERT_TRUE(tvxtest::pumpUntil([] { return model().pTitleString() == "Before you go, try these games"; }));
+    for (const char* icon : {"racing", "puzzle", "space"})
+        ASSERT_TRUE(tvxtest::pumpUntil([&] {
+            return storefake::answer(std::string("http://cdn/icons/") + icon + ".png", 0, "PNG");
+        })) << icon;
+    ASSERT_TRUE(tvxtest::pumpUntil([] { return model().pReady(); }));
+    EXPECT_EQ(model().rowCount(), 3);
 }
 
 // --- App launch ---

@@ -2,6 +2,8 @@
 // entries, "Save changes") over the real backend, and what the change reaches is recorded.
 #include <gtest/gtest.h>
 
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QPointer>
 
 #include "LogCapture.h"
@@ -10,6 +12,7 @@
 #include "PlrWindowFakes.h"
 #include "PlrWindowFixture.h"
 #include "QtTestSupport.h"
+#include "TestSupport.h"
 #include "conf/Conf.h"
 #include "gr/Gr.h"
 #include "plr/PlrBackend.h"
@@ -323,6 +326,33 @@ TEST_F(PlrSettingsActionsTest, ThePhonePageShowsTheDefaultProfileWhileNoneIsChos
         uitest::items(uitest::find(open_.page, QStringLiteral("device_profile_code")), "QQuickComboBox").front();
     EXPECT_EQ(combo->property("currentText").toString(), QStringLiteral("Phone 77"));
     EXPECT_FALSE(confIsInstancePropModified("device_profile_code")) << "showing the default stores nothing";
+    g_plr->defaultProfileCode = savedCode;
+}
+
+// The run's cloud (Tests/fakecloud) answers the phone page's list in the shape the page reads, its
+// start-up code naming one of its models, so the page can be clicked to the end against it.
+TEST_F(PlrSettingsActionsTest, ThePhonePageListsTheRunCloudsModelsAndCarriers) {
+    const QString folder = QStringLiteral(TVX_PLR_WINDOW_TEST_DIR "/../../fakecloud/");
+    const QString list = QString::fromStdString(tvxtest::readFile((folder + "device_profiles.json").toStdString()));
+    const QJsonObject ca =
+        QJsonDocument::fromJson(QByteArray::fromStdString(tvxtest::readFile((folder + "ca_code.json").toStdString())))
+            .object();
+    ASSERT_FALSE(list.isEmpty());
+    ASSERT_EQ(confGetInstanceString("device_profile_code"), "");
+    const QString savedCode = g_plr->defaultProfileCode;
+    g_plr->defaultProfileCode = ca.value(QStringLiteral("p_code")).toString();
+    open_ = plrsettings::open(QStringLiteral("7"), QStringLiteral("deviceProfile"));
+    ASSERT_NE(open_.page, nullptr);
+    QMetaObject::invokeMethod(open_.page, "fSetDeviceProfile", Q_ARG(QVariant, list));
+    EXPECT_FALSE(open_.page->property("pProfileFailed").toBool());
+    QQuickItem* model =
+        uitest::items(uitest::find(open_.page, QStringLiteral("device_profile_code")), "QQuickComboBox").front();
+    QQuickItem* carrier =
+        uitest::items(uitest::find(open_.page, QStringLiteral("device_carrier_code")), "QQuickComboBox").front();
+    EXPECT_GE(model->property("count").toInt(), 3);
+    EXPECT_GE(carrier->property("count").toInt(), 2);
+    EXPECT_EQ(model->property("currentText").toString(), QStringLiteral("Nimbus Note 8"))
+        << "the start-up code's model";
     g_plr->defaultProfileCode = savedCode;
 }
 
