@@ -151,7 +151,7 @@ TEST(PlrMainReplies, TheDeviceProfileCodeIsTakenWhenItIsAString) {
 // player started against it logs no error for them.
 TEST_F(PlrMainConf, TheRunCloudsStartUpRepliesReadWithoutAnError) {
     tvxtest::qtApp();
-    const std::string folder = TVX_PLR_MAIN_TEST_DIR "/../../fakecloud/";
+    const std::string folder = TVX_FAKECLOUD_DIR "/";
     const std::string conf = tvxtest::readFile(folder + "conf_updates.json");
     const std::string ca = tvxtest::readFile(folder + "ca_code.json");
     ASSERT_FALSE(conf.empty());
