@@ -134,9 +134,11 @@ int main(int argc, char** argv) {
     // cache), while the caller's own CPU is 90-100 ns a line, 0.22-0.27x the raw write's. The paired
     // rows, whose pauses let the writer keep up, are 0.24-0.31. perf of the caller's thread: the clock
     // read and the time text about 24%, the queue lock's two atomic operations 11%, the header and
-    // message 12%, the copy into the queue. Tried and measured without gain: the next line's place in
-    // the ring asked for writing ahead (prefetchw; interleaved runs of both binaries), and writes of at
-    // most 64 KiB so that a caller waiting for room gets it sooner.
+    // message 12%, the copy into the queue. Timed in a build that counted them, the waits for room
+    // were 12-47 ns a line (110-160 waits in 600,000 lines); the rest of the wall time over the CPU
+    // was the machine's load (load 30). Tried and measured without gain: the next line's place in the
+    // ring asked for writing ahead (prefetchw; interleaved runs of both binaries), and writes of at
+    // most 64 KiB so that a caller waiting for room gets it sooner (the same waits a line).
     reporter.printPairedRatio("BM_EnabledLogPaired/iterations:3000", 0.3);
     reporter.printPairedRatio("BM_FmtLogPaired/iterations:3000", 0.3);
     return 0;
