@@ -55,10 +55,10 @@ void BM_PeriodFloor(benchmark::State& state) {
     }
 }
 
-// Over its 3x here (3.7x, 227 ns against a 60 ns copy): each period done wakes the playback thread,
-// which raises the guest's interrupt. perf shows the wake's lock and unlock (36%, the woken thread
-// takes the same lock at once) and the kernel's wake-up (25%) beside the copy (11%): the interrupt
-// per period is the device's contract, so the wake stays.
+// Each period done wakes the playback thread, which raises the guest's interrupt (the device's
+// contract, so the wake stays). The wake is a flag with a futex wait, which costs a system call only
+// when the thread sleeps, and a period takes the command lock and the pool's lock alone (the ring's
+// own lock, the recording's and the re-check of an empty ring are gone): 3.7x -> 2.65x here.
 void BM_PeriodPlay(benchmark::State& state) {
     CopyingOutput output;
     audWaveSetBackend(&output);

@@ -1201,10 +1201,13 @@ int main(int argc, char** argv) {
             "  BM_ScheduleAddRemoveTake writes 2,000 lines a round (about 220 KB): %.0f ns a line (logged %.0f us -"
             " unlogged %.0f us): the lines alone are %.2fx the heap floor, the queue alone %.2fx\n",
             (logged - unlogged) / 2000, logged / 1000, unlogged / 1000, (logged - unlogged) / heap, unlogged / heap);
-    // Why the logged rows stay over 3: at bench_xlog's paired cost of a "{}" line (130-165 ns on the
-    // caller's thread here) 2,000 lines alone are 260-330 us, 2.9-3.7x this 90 us heap floor. In this
-    // burst a line costs 380-490 ns (the same with a 1 MiB queue: not the
-    // wait for room): the 220 KB leave while the writer thread drains beside the caller.
+    // Why the logged rows stay over 3: at bench_xlog's paired cost of a "{}" line (90-150 ns on the
+    // caller's thread here) 2,000 lines alone are 180-300 us, 2-3.3x this 90 us heap floor. In this
+    // burst a line costs 330-880 ns of the caller's CPU at load 7-27 (the same with a 1 MiB queue:
+    // not the wait for room; strace: about 7 writes and 18 futex calls a round, so neither the
+    // writer's wake-ups): the 220 KB leave while the writer thread drains beside the caller. The next
+    // line's place asked for writing ahead (prefetchw) gave 516-589 against 651-877 ns a line in
+    // interleaved runs at load 25, within their spread, and the paired row stayed at 9.5-10.1.
     if (logged > 0 && heap > 0)
         std::printf(
             "  the logged rows cannot meet 3x: 2,000 lines at no less than bench_xlog's paired line cost"

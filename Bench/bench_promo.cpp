@@ -78,10 +78,9 @@ void BM_MarkShown(benchmark::State& state) {
 }
 
 // Both in alternating samples: each save ends in the disk's flush, whose time swings by 2x from one
-// run to the next on a shared disk; paired, both meet the same disk. Over its 1.3x (about 2x here):
-// perf gives the save's write and flush 46% of a mark, the same as the floor, and building the
-// document through QJsonObject and QJsonDocument::toJson 45% (the 20 images' objects rebuilt and
-// serialised for each mark); meeting 1.3x takes the file's text written without Qt's JSON objects.
+// run to the next on a shared disk; paired, both meet the same disk. The file's text is written
+// straight from the state (Qt's objects built and serialised for each mark had cost as much as the
+// save): 1.38-1.48x -> 1.06-1.11x here.
 void BM_MarkShownPaired(benchmark::State& state) {
     const std::vector<std::string> paths = showBundle();
     for (const std::string& p : paths) plrBootPromotionMarkShown(p);

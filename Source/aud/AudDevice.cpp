@@ -298,19 +298,17 @@ uint32_t* audPlaybackCounter() {
 void AudPeriodSync::periodDone(void* header) {
     int left = --inFlight;
     if (uint32_t* c = counter.load()) audAddShared(c, 1);
-    {
+    if (left <= 0) {
+        // The drain's waiter checks `inFlight` under the lock: taking it here meets a waiter about to wait.
         std::lock_guard lock(wakeLock);
-        wakeFlag = true;
-        if (left <= 0) drained.notify_all();
+        drained.notify_all();
     }
-    wake.notify_one();
+    if (wakeFlag.exchange(1) == 0) wakeFlag.notify_one();
     audSlabFree(header);
 }
 
 void AudPeriodSync::waitWake() {
-    std::unique_lock lock(wakeLock);
-    wake.wait(lock, [this] { return wakeFlag; });
-    wakeFlag = false;
+    while (wakeFlag.exchange(0) == 0) wakeFlag.wait(0);
 }
 
 bool AudPeriodSync::waitDrained(std::chrono::milliseconds limit) {

@@ -69,9 +69,10 @@ void audFormatWavHeader(uint8_t out[AUD_WAV_HEADER], int rate, int bits, int cha
 struct AudPeriodSync {
     std::atomic<uint32_t*> counter{nullptr};
     std::atomic<int> inFlight{0};
-    std::mutex wakeLock;
-    std::condition_variable wake;
-    bool wakeFlag = false;  // guarded by wakeLock
+    // The thread's wake-up: set by each period done, taken by the thread. A period that finds it set,
+    // or the thread running, costs no lock and no system call.
+    std::atomic<int> wakeFlag{0};
+    std::mutex wakeLock;  // for `drained` only
     std::condition_variable drained;
 
     // A returned buffer: one less in flight, one more period counted, the thread

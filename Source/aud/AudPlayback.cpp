@@ -30,8 +30,8 @@ struct AudPlaybackGlobal {
     uint32_t bufferSize = 0;
     uint32_t periodSize = 0;
     uint32_t periodCount = 0;
-    std::mutex ringLock;
-    uint32_t writeOffset = 0;  // guarded by ringLock
+    // The ring's place, guarded by opLock like every step that moves it.
+    uint32_t writeOffset = 0;
     uint32_t readOffset = 0;
     uint32_t queued = 0;
     AudPeriodSync sync;
@@ -123,15 +123,10 @@ int initLocked(AudPlaybackGlobal& g) {
 uint32_t writeDirtyBuffersToDevice(AudPlaybackGlobal& g) {
     uint32_t n = g.periodSize;
     for (;;) {
-        uint32_t off;
-        uint32_t queued;
-        {
-            std::lock_guard lock(g.ringLock);
-            if (g.state == kStopped || g.queued == 0 || n == 0) return AUD_MM_NOERROR;
-            off = g.readOffset;
-            g.readOffset = (g.readOffset + n) % g.bufferSize;
-            queued = --g.queued;
-        }
+        if (g.state == kStopped || g.queued == 0 || n == 0) return AUD_MM_NOERROR;
+        const uint32_t off = g.readOffset;
+        g.readOffset = (g.readOffset + n) % g.bufferSize;
+        const uint32_t queued = --g.queued;
         if (g.state == kStopping) return AUD_MM_NOERROR;
         if (g.ringBase == nullptr) return AUD_MM_NOMEM;
         auto* header = static_cast<AudWaveHeader*>(audSlabAlloc(sizeof(AudWaveHeader)));
@@ -158,6 +153,8 @@ uint32_t writeDirtyBuffersToDevice(AudPlaybackGlobal& g) {
             return rc;
         }
         audRecordCopyPeriod(data, n, queued);
+        // Periods are queued only under opLock: none came meanwhile.
+        if (queued == 0) return AUD_MM_NOERROR;
     }
 }
 
@@ -194,7 +191,6 @@ int audPlaybackConfig(int rate, int bits, int channels, int pcm_buffer_size, int
     uint32_t period = static_cast<uint32_t>(pcm_period_size);
     if (buffer != g.bufferSize || period != g.periodSize) {
         // Offsets of the old layout need not fall on the new one's periods.
-        std::lock_guard lock(g.ringLock);
         g.writeOffset = g.readOffset = g.queued = 0;
     }
     g.periodCount = buffer / period;
@@ -232,11 +228,8 @@ int audPlaybackStopCommand() {
         XLOGW(kLogModule, "%s: the output device kept %d buffers; resetting it", __func__, g.sync.inFlight.load());
         if (g.handle != nullptr) audWave().outReset(g.handle);
     }
-    {
-        std::lock_guard lock(g.ringLock);
-        if (g.queued != 0) XLOGW(kLogModule, "DataBufQ should have been empty by this time\n");
-        g.writeOffset = g.readOffset = g.queued = 0;
-    }
+    if (g.queued != 0) XLOGW(kLogModule, "DataBufQ should have been empty by this time\n");
+    g.writeOffset = g.readOffset = g.queued = 0;
     g.state = kStopped;
     XLOGI(kLogModule, "PlaybackStopped");
     return 0;
@@ -255,17 +248,14 @@ int audPlaybackStream(int bytes) {
               static_cast<int>(g.periodSize));
     // Offsets move by whole periods whatever the guest announces.
     uint32_t n = g.periodSize;
-    {
-        std::lock_guard lock(g.ringLock);
-        while (g.queued >= g.periodCount) {
-            XLOGI(kLogModule, "Dropping playback data: offset %d, size %d\n", static_cast<int>(g.readOffset),
-                  static_cast<int>(n));
-            g.readOffset = (g.readOffset + n) % g.bufferSize;
-            --g.queued;
-        }
-        g.writeOffset = (g.writeOffset + n) % g.bufferSize;
-        ++g.queued;
+    while (g.queued >= g.periodCount) {
+        XLOGI(kLogModule, "Dropping playback data: offset %d, size %d\n", static_cast<int>(g.readOffset),
+              static_cast<int>(n));
+        g.readOffset = (g.readOffset + n) % g.bufferSize;
+        --g.queued;
     }
+    g.writeOffset = (g.writeOffset + n) % g.bufferSize;
+    ++g.queued;
     return audMapMmResult(writeDirtyBuffersToDevice(g));
 }
 
@@ -289,6 +279,5 @@ void audPlaybackRelease() {
     g.sync.counter = nullptr;
     closeWaveOutDevice(g);
     g.ringBase = nullptr;
-    std::lock_guard lock(g.ringLock);
     g.writeOffset = g.readOffset = g.queued = 0;
 }

@@ -51,7 +51,9 @@ struct AudCircularBuffer {
 
 struct AudRecordGlobal {
     std::mutex lock;  // the record lock: every field below
-    bool active = false;
+    // Written under `lock`; a period reads it first without the lock, so that playback without a
+    // recording takes no lock of this side.
+    std::atomic<bool> active{false};
     bool opened = false;
     bool fileMode = false;
     bool firstWrite = false;
@@ -123,6 +125,7 @@ std::string audGetRecordFileName(const std::string& name) { return "tv5-" + name
 
 void audRecordCopyPeriod(const uint8_t* bytes, uint32_t length, uint32_t queued) {
     AudRecordGlobal& g = rec();
+    if (!g.active.load(std::memory_order_relaxed)) return;
     std::lock_guard lock(g.lock);
     if (!g.active) return;
     AudPlaybackFormat f = audPlaybackFormat();

@@ -29,6 +29,13 @@ struct PlrAction {
     virtual void perform() = 0;
     // Writes the action's snake_case keys into `out`, leaving its other keys alone.
     virtual void toJson(QJsonObject& out) const = 0;
+    // What toJson writes beside the type's word: "click_action_value" and "click_action_packagename",
+    // each null where the action has none.
+    struct JsonFields {
+        const std::string* value;
+        const std::string* package;
+    };
+    virtual JsonFields jsonFields() const = 0;
     virtual int type() const = 0;
 
     // A new version-4 UUID for OpenGameCenter actions (install statistics), else empty.
@@ -41,6 +48,7 @@ struct PlrActionInstallPlay : PlrAction {
     PlrAction* clone() const override;
     void perform() override;
     void toJson(QJsonObject& out) const override;
+    JsonFields jsonFields() const override;
     int type() const override { return PLR_ACTION_INSTALL_PLAY; }
     std::string packageName;
     std::string queryParams;  // data handed to the guest activity launch
@@ -50,6 +58,7 @@ struct PlrActionOpenGameCenter : PlrAction {
     PlrAction* clone() const override;
     void perform() override;
     void toJson(QJsonObject& out) const override;
+    JsonFields jsonFields() const override;
     int type() const override { return PLR_ACTION_OPEN_GAME_CENTER; }
     std::string packageName;
     std::string queryParams;
@@ -59,6 +68,7 @@ struct PlrActionOpenGuestUrl : PlrAction {
     PlrAction* clone() const override;
     void perform() override;
     void toJson(QJsonObject& out) const override;
+    JsonFields jsonFields() const override;
     int type() const override { return PLR_ACTION_OPEN_GUEST_URL; }
     std::string url;
     std::string packageName;  // the app the link is about: kept and written back only
@@ -68,6 +78,7 @@ struct PlrActionUserBrowser : PlrAction {
     PlrAction* clone() const override;
     void perform() override;
     void toJson(QJsonObject& out) const override;
+    JsonFields jsonFields() const override;
     int type() const override { return PLR_ACTION_USER_BROWSER; }
     std::string url;
     std::string packageName;
@@ -77,6 +88,7 @@ struct PlrActionNone : PlrAction {
     PlrAction* clone() const override;
     void perform() override {}
     void toJson(QJsonObject& out) const override;
+    JsonFields jsonFields() const override;
     int type() const override { return PLR_ACTION_NONE; }
 };
 

@@ -24,10 +24,10 @@ constexpr const char* kWords[] = {"InstallPlay", "OpenGameCenter", "OpenGuestUrl
 
 QString text(const std::string& s) { return QString::fromStdString(s); }
 
-void writeCommon(QJsonObject& out, int type, const std::string* value, const std::string* package) {
+void writeCommon(QJsonObject& out, int type, PlrAction::JsonFields fields) {
     out.insert(QStringLiteral("click_generic_action"), QLatin1String(kWords[type]));
-    if (value) out.insert(QStringLiteral("click_action_value"), text(*value));
-    if (package) out.insert(QStringLiteral("click_action_packagename"), text(*package));
+    if (fields.value) out.insert(QStringLiteral("click_action_value"), text(*fields.value));
+    if (fields.package) out.insert(QStringLiteral("click_action_packagename"), text(*fields.package));
 }
 
 // The app's launch activity when it is installed (the quest app's own activity, installed
@@ -66,11 +66,17 @@ PlrAction* PlrActionOpenGuestUrl::clone() const { return copyOf(*this); }
 PlrAction* PlrActionUserBrowser::clone() const { return copyOf(*this); }
 PlrAction* PlrActionNone::clone() const { return copyOf(*this); }
 
-void PlrActionInstallPlay::toJson(QJsonObject& out) const { writeCommon(out, type(), nullptr, &packageName); }
-void PlrActionOpenGameCenter::toJson(QJsonObject& out) const { writeCommon(out, type(), nullptr, &packageName); }
-void PlrActionOpenGuestUrl::toJson(QJsonObject& out) const { writeCommon(out, type(), &url, &packageName); }
-void PlrActionUserBrowser::toJson(QJsonObject& out) const { writeCommon(out, type(), &url, &packageName); }
-void PlrActionNone::toJson(QJsonObject& out) const { writeCommon(out, type(), nullptr, nullptr); }
+PlrAction::JsonFields PlrActionInstallPlay::jsonFields() const { return {nullptr, &packageName}; }
+PlrAction::JsonFields PlrActionOpenGameCenter::jsonFields() const { return {nullptr, &packageName}; }
+PlrAction::JsonFields PlrActionOpenGuestUrl::jsonFields() const { return {&url, &packageName}; }
+PlrAction::JsonFields PlrActionUserBrowser::jsonFields() const { return {&url, &packageName}; }
+PlrAction::JsonFields PlrActionNone::jsonFields() const { return {nullptr, nullptr}; }
+
+void PlrActionInstallPlay::toJson(QJsonObject& out) const { writeCommon(out, type(), jsonFields()); }
+void PlrActionOpenGameCenter::toJson(QJsonObject& out) const { writeCommon(out, type(), jsonFields()); }
+void PlrActionOpenGuestUrl::toJson(QJsonObject& out) const { writeCommon(out, type(), jsonFields()); }
+void PlrActionUserBrowser::toJson(QJsonObject& out) const { writeCommon(out, type(), jsonFields()); }
+void PlrActionNone::toJson(QJsonObject& out) const { writeCommon(out, type(), jsonFields()); }
 
 // ---- What each does ----
 void PlrActionInstallPlay::perform() {

@@ -6,8 +6,10 @@
 #include <QJsonDocument>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <mutex>
 #include <set>
+#include <string_view>
 #include <system_error>
 #include <vector>
 
@@ -75,6 +77,158 @@ QJsonObject imageJson(const PlrBootPromotionImage& image) {
     o.insert(QStringLiteral("order"), text(image.order));
     o.insert(QStringLiteral("extra_payload"), extra);
     return o;
+}
+
+bool isAscii(std::string_view s) {
+    return std::all_of(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+// JSON text as QJsonDocument::toJson(Indented) writes it: four spaces a level, members in the order
+// given (the caller gives them sorted, as Qt's objects keep them), strings escaped as Qt escapes them.
+class IndentedJson {
+public:
+    IndentedJson() { text_.reserve(16 * 1024); }
+    void beginObject() { open('{'); }
+    void endObject() { close('}'); }
+    void beginArray() { open('['); }
+    void endArray() { close(']'); }
+    void key(std::string_view name) {
+        next();
+        string(name);
+        text_ += ": ";
+    }
+    // An element of an array.
+    void element() { next(); }
+    void string(std::string_view s) {
+        text_ += '"';
+        if (isAscii(s))
+            escape(s);
+        else
+            escapeAsQt(s);
+        text_ += '"';
+    }
+    void integer(long long v) { text_ += std::to_string(v); }
+    std::string take() { return std::move(text_) + "\n"; }
+
+private:
+    void open(char c) {
+        text_ += c;
+        ++depth_;
+        first_ = true;
+    }
+    void close(char c) {
+        --depth_;
+        text_ += '\n';
+        text_.append(static_cast<size_t>(4 * depth_), ' ');
+        text_ += c;
+        first_ = false;
+    }
+    void next() {
+        text_ += first_ ? "\n" : ",\n";
+        first_ = false;
+        text_.append(static_cast<size_t>(4 * depth_), ' ');
+    }
+    // Qt holds texts as UTF-16: a byte that is not UTF-8 becomes U+FFFD on the way.
+    void escapeAsQt(std::string_view s) {
+        const QByteArray valid = QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())).toUtf8();
+        escape(std::string_view(valid.constData(), static_cast<size_t>(valid.size())));
+    }
+    void escape(std::string_view s) {
+        static constexpr char kHex[] = "0123456789abcdef";
+        size_t plain = 0;  // the start of the run of bytes that need no escape
+        for (size_t i = 0; i < s.size(); ++i) {
+            const unsigned char c = static_cast<unsigned char>(s[i]);
+            if (c >= 0x20 && c != '"' && c != '\\') continue;
+            text_.append(s.substr(plain, i - plain));
+            plain = i + 1;
+            text_ += '\\';
+            switch (c) {
+                case '"': text_ += '"'; break;
+                case '\\': text_ += '\\'; break;
+                case '\b': text_ += 'b'; break;
+                case '\f': text_ += 'f'; break;
+                case '\n': text_ += 'n'; break;
+                case '\r': text_ += 'r'; break;
+                case '\t': text_ += 't'; break;
+                default:
+                    text_ += "u00";
+                    text_ += kHex[c >> 4];
+                    text_ += kHex[c & 15];
+            }
+        }
+        text_.append(s.substr(plain));
+    }
+
+    std::string text_;
+    int depth_ = 0;
+    bool first_ = true;
+};
+
+// Promotions.json's text, written straight from the state: Qt's objects built and serialised for
+// each mark cost as much as the save. False where the text could differ from Qt's document: a date's
+// name that is not ASCII (Qt orders those by UTF-16 and merges names that differ only in bytes that
+// are not UTF-8).
+bool promotionsText(const PlrBootPromotionState& st, const PlrBootPromotionBundle& bundle, const std::string& now,
+                    std::string* out) XPL_REQUIRES(g_plr->bootPromotionMutex) {
+    for (const auto& [name, date] : st.displayDates)
+        if (!isAscii(name)) return false;
+    IndentedJson j;
+    j.beginObject();
+    j.key("boot_promotion_obj");
+    j.beginObject();
+    j.key("boot_promotion_display_time");
+    j.integer(bundle.displayTimeMs);
+    j.key("boot_promotion_id");
+    j.string(bundle.id);
+    j.key("boot_promotion_images");
+    j.beginArray();
+    for (const auto& image : bundle.images) {
+        const PlrAction::JsonFields fields = image->action->jsonFields();
+        j.element();
+        j.beginObject();
+        j.key("button_text");
+        j.string(image->buttonText);
+        j.key("extra_payload");
+        j.beginObject();
+        if (fields.package) {
+            j.key("click_action_packagename");
+            j.string(*fields.package);
+        }
+        if (fields.value) {
+            j.key("click_action_value");
+            j.string(*fields.value);
+        }
+        j.key("click_generic_action");
+        j.string(plrActionTypeWord(image->action->type()));
+        j.key("hash_tags");
+        j.string(image->hashTags);
+        j.endObject();
+        j.key("id");
+        j.string(image->id);
+        j.key("image_url");
+        j.string(image->imageUrl);
+        j.key("order");
+        j.string(image->order);
+        j.key("promo_button_click_status_text");
+        j.string(image->clickStatusText);
+        j.endObject();
+    }
+    j.endArray();
+    j.key("last_modified_time");
+    j.string(now);
+    j.endObject();
+    j.key("boot_promotion_orientation");
+    j.string(plrBootPromotionOrientation());
+    j.key("promotion_images_display_date");
+    j.beginObject();
+    for (const auto& [name, date] : st.displayDates) {
+        j.key(name);
+        j.string(date);
+    }
+    j.endObject();
+    j.endObject();
+    *out = j.take();
+    return true;
 }
 
 // Under the mutex: the new bundle is the one on screen; the rotation starts when none was.
@@ -157,22 +311,26 @@ void plrSavePromotionBundleToFile(std::shared_ptr<PlrBootPromotionBundle> bundle
     XplLock lock(g_plr->bootPromotionMutex);
     PlrBootPromotionState* st = state();
     if (!st || !bundle) return;
-    QJsonArray images;
-    for (const auto& image : bundle->images) images.append(imageJson(*image));
-    QJsonObject o;
-    o.insert(QStringLiteral("boot_promotion_id"), text(bundle->id));
-    o.insert(QStringLiteral("boot_promotion_display_time"), bundle->displayTimeMs);
-    o.insert(QStringLiteral("last_modified_time"), text(nowText()));
-    o.insert(QStringLiteral("boot_promotion_images"), images);
-    QJsonObject dates;
-    for (const auto& [name, date] : st->displayDates) dates.insert(text(name), text(date));
-    QJsonObject root;
-    root.insert(QStringLiteral("boot_promotion_obj"), o);
-    root.insert(QStringLiteral("promotion_images_display_date"), dates);
-    root.insert(QStringLiteral("boot_promotion_orientation"), text(plrBootPromotionOrientation()));
+    std::string bytes;
+    if (!promotionsText(*st, *bundle, nowText(), &bytes)) {
+        QJsonArray images;
+        for (const auto& image : bundle->images) images.append(imageJson(*image));
+        QJsonObject o;
+        o.insert(QStringLiteral("boot_promotion_id"), text(bundle->id));
+        o.insert(QStringLiteral("boot_promotion_display_time"), bundle->displayTimeMs);
+        o.insert(QStringLiteral("last_modified_time"), text(nowText()));
+        o.insert(QStringLiteral("boot_promotion_images"), images);
+        QJsonObject dates;
+        for (const auto& [name, date] : st->displayDates) dates.insert(text(name), text(date));
+        QJsonObject root;
+        root.insert(QStringLiteral("boot_promotion_obj"), o);
+        root.insert(QStringLiteral("promotion_images_display_date"), dates);
+        root.insert(QStringLiteral("boot_promotion_orientation"), text(plrBootPromotionOrientation()));
+        bytes = QJsonDocument(root).toJson(QJsonDocument::Indented).toStdString();
+    }
     const std::string path = utf8(g_dir / kFileName);
-    writeWhole(g_dir / kFileName, QJsonDocument(root).toJson(QJsonDocument::Indented),
-               "Cannot open promotions file %s for writing", "Write to promotions file %s failed", path);
+    writeWhole(g_dir / kFileName, QByteArray::fromStdString(bytes), "Cannot open promotions file %s for writing",
+               "Write to promotions file %s failed", path);
 }
 
 std::shared_ptr<PlrBootPromotionBundle> plrLoadPromotionBundleFromFile() {

@@ -694,6 +694,48 @@ TEST_F(PromoTest, MarkShownWritesTheFileThatTheNextStartReadsInItsOrientationOnl
     EXPECT_FALSE(logged("Could not")) << "a mismatch is not logged";
 }
 
+// The file is written without Qt's objects: its bytes must be those Qt's indented document gives
+// for the same content, whatever the texts hold.
+TEST_F(PromoTest, ThePromotionsFileIsQtsIndentedTextOfItsContent) {
+    const auto canonical = [](const std::string& bytes) {
+        return QJsonDocument::fromJson(QByteArray::fromStdString(bytes)).toJson(QJsonDocument::Indented).toStdString();
+    };
+    auto bundle = bundleOf(
+        replyJson("f", {imageJson("1", "https://c/1.png", kBrowser), imageJson("2", "https://c/2.png", kInstall),
+                        imageJson("3", "https://c/3.png", kNone), imageJson("4", "https://c/4.png", kGuestUrl)}));
+    ASSERT_EQ(bundle->images.size(), 4u);
+    bundle->images[0]->buttonText =
+        "quote \" slash \\ \b\f\n\r\t \x01\x1f\x7f / <b> \xc3\xa9\xe6\xbc\xa2\xf0\x9f\x8e\xae";
+    static const char kNotUtf8[] = "bad \xff\xc3 utf-8 and a nul \0 inside";
+    bundle->images[1]->clickStatusText = std::string(kNotUtf8, sizeof kNotUtf8 - 1);
+    bundle->id = "id/\\\"x\"";
+    bundle->images[2]->hashTags = "";
+    show(bundle);
+    const std::string file = (dir() / "Promotions.json").string();
+
+    // No date yet: an empty object.
+    plrSavePromotionBundleToFile(bundle);
+    std::string bytes = tvxtest::readFile(file);
+    EXPECT_EQ(bytes, canonical(bytes));
+    EXPECT_THAT(bytes, HasSubstr("\"promotion_images_display_date\": {\n    }\n}\n"));
+
+    plrBootPromotionMarkShown("/x/BootPromotion_1.png");
+    bytes = tvxtest::readFile(file);
+    EXPECT_EQ(bytes, canonical(bytes));
+    const QJsonObject root = promotionsFile();
+    const QJsonArray images = root["boot_promotion_obj"]["boot_promotion_images"].toArray();
+    EXPECT_EQ(images[0]["button_text"].toString().toStdString(), bundle->images[0]->buttonText);
+    EXPECT_EQ(images[1]["promo_button_click_status_text"].toString(), QString::fromUtf8(kNotUtf8, sizeof kNotUtf8 - 1));
+    EXPECT_EQ(root["boot_promotion_obj"]["boot_promotion_id"], "id/\\\"x\"");
+
+    // A date under a name that is not ASCII.
+    withState([](PlrBootPromotionState& s) { return s.displayDates.emplace("BootPromotion_\xc3\xa9.png", "x"); });
+    plrBootPromotionMarkShown("/x/BootPromotion_2.png");
+    bytes = tvxtest::readFile(file);
+    EXPECT_EQ(bytes, canonical(bytes));
+    EXPECT_EQ(promotionsFile()["promotion_images_display_date"].toObject().size(), 3);
+}
+
 TEST_F(PromoTest, CleanupDropsOldImagesOfOtherBundlesOnlyAndNeverLeavesTheFolder) {
     const std::string old = kNow.addDays(-16).toString(Qt::TextDate).toStdString();
     const std::string recent = kNow.addDays(-15).toString(Qt::TextDate).toStdString();
