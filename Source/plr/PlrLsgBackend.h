@@ -34,6 +34,8 @@ public:
     bool liveStreamSurveyAvailable() const { return !surveyPage().isEmpty(); }
     // The boot-time data's survey page (GUI thread).
     void setBootSurveyUrl(const QString& url);
+    // The configuration changed (GUI thread): the survey setting may have.
+    void onConfigurationChanged();
     // The streaming flow failed (plrOnLiveStreamError).
     void onLiveStreamError();
     // The room's status says it is no longer live: the stream stops and its windows close (any thread).

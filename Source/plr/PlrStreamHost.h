@@ -11,3 +11,6 @@ void plrStreamUiInit();
 // GUI thread, at the end of each relayout: the capture region follows while a
 // stream captures.
 void plrStreamWindowRepositioned();
+// Any thread, after the configuration was read again or edited (another instance, a cloud rule): the
+// streaming windows follow the settings they show. Posts to the GUI thread.
+void plrStreamConfigurationChanged();

@@ -185,9 +185,12 @@ UiQuickWindow {
             search.text = ""
     }
     // A search is over the All tab's tree: another tab ends it first, which puts the tree's flags back.
+    // The settings panel belongs to the list it was opened from: it closes as Cancel does.
     function fSwitchTab(index) {
         if (!pModel || pModel.pTabIndex === index)
             return
+        if (settingsPanel.pIndex >= 0)
+            settingsPanel.fClose()
         fEndSearch()
         pModel.switchTab(index, true)
     }

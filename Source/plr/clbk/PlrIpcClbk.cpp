@@ -18,6 +18,7 @@
 #include "plr/PlrHcall.h"
 #include "plr/PlrLaunch.h"
 #include "plr/PlrStop.h"
+#include "plr/PlrStreamHost.h"
 #include "plr/PlrWindow.h"
 #include "plr/client/PlrClient.h"
 #include "xpl/Xpl.h"
@@ -182,6 +183,7 @@ void plrOnConfChangedClbk() {
     confReload();
     plrUpdateWindowTitle();
     mnsOnConfChanged();
+    plrStreamConfigurationChanged();
 }
 
 void plrMnsOnAnyMacroChangedClbk() {

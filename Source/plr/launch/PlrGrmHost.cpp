@@ -4,12 +4,15 @@
 #include "grm/GrmHost.h"
 #include "plr/PlrGlobal.h"
 #include "plr/PlrHcallInt.h"
+#include "plr/PlrStreamHost.h"
 #include "plr/PlrWindow.h"
 
 void grmHostRestartPlayer() { plrRequestRestart(); }
 
 void grmHostNotifyInstanceConfigurationChanged() {
-    if (g_plr) plrNotifyInstanceConfigurationChanged();
+    if (!g_plr) return;
+    plrNotifyInstanceConfigurationChanged();
+    plrStreamConfigurationChanged();
 }
 
 bool grmHostLaunchQlo(const std::string& argument) { return plrLaunchQlo(argument); }

@@ -287,6 +287,12 @@ void LumioBackend::signOutOnGui(const std::string& accountType, bool doneFromAnd
     } else {
         // A guest's account goes the same way as a signed-in one (its tokens are the service account's).
         if (!confGetBool("tvx.lumio_signin_completed") && !guestSignedIn()) return;
+        // Signed in by the service's sign-in, this instance's currency account holds the refresh token
+        // just revoked: its entries go with it. Another instance's currency signed in on its own.
+        if (!revoked.empty() && LumioTokenStore::get(LumioTokenStore::refreshEntry("pebcoin")) == revoked) {
+            XLOGI(kLogModule, "%s: the currency account shared the revoked token and loses it", "signOutLumioAccount");
+            LumioTokenStore::set(tokens("pebcoin", "", ""));
+        }
         plrLumioGallerySignOut();
     }
     lumioSendMomentsStats("moments_signout_clicked", "", "");

@@ -245,6 +245,11 @@ void PlrLsgBackend::setBootSurveyUrl(const QString& url) {
     emit liveStreamSurveyChanged();
 }
 
+void PlrLsgBackend::onConfigurationChanged() {
+    XPL_ASSERT_GUI_THREAD();
+    emit liveStreamSurveyChanged();
+}
+
 QUrl PlrLsgBackend::liveStreamSurveyUrl() const {
     QUrl url = surveyPage();
     if (url.isEmpty()) return {};

@@ -5,6 +5,7 @@
 
 #include "plr/PlrBoot.h"
 #include "plr/PlrGlobal.h"
+#include "plr/PlrGui.h"
 #include "plr/PlrLsgBackend.h"
 #include "ui/Ui.h"
 #include "xpl/XguiThread.h"
@@ -19,6 +20,14 @@ void plrStreamUiInit() {
 void plrStreamWindowRepositioned() {
     PlrLsgBackend* backend = g_plr ? g_plr->lsgBackend : nullptr;
     if (backend && backend->sidebarScreenStreamActive()) backend->updateScreenCaptureParams();
+}
+
+void plrStreamConfigurationChanged() {
+    plrPostToGui(
+        [] {
+            if (PlrLsgBackend* backend = g_plr ? g_plr->lsgBackend : nullptr) backend->onConfigurationChanged();
+        },
+        Qt::QueuedConnection);
 }
 
 void plrLsgSetSurveyUrl(const QString& url) {

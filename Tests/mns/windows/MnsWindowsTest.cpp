@@ -368,7 +368,8 @@ TEST_F(MnsWindows, AnotherInstancesChangeUpdatesTheOpenWindowInPlace) {
 }
 
 // Rows that move here (a drag, the Recent tab's order) take along what is being edited: a rename under
-// way, a merge window and the settings panel each store into their own macro.
+// way and a merge window each store into their own macro, and so does a settings panel opened on the
+// Recent tab's order.
 TEST_F(MnsWindows, WhatIsBeingEditedFollowsItsMacroWhenRowsMoveHere) {
     QQuickItem* edit = typeRename("Daily reward", "Daily bonus");
     ASSERT_NE(edit, nullptr);
@@ -393,19 +394,40 @@ TEST_F(MnsWindows, WhatIsBeingEditedFollowsItsMacroWhenRowsMoveHere) {
     // Ranked so that the Recent tab orders them otherwise.
     model_->rows()[static_cast<size_t>(row("Daily bonus"))]->order = 1;
     model_->rows()[static_cast<size_t>(row("Farm run"))]->order = 2;
+    click(uitest::find(manager_.get(), "macroTab1"));
+    ASSERT_EQ(names(), (std::vector<std::string>{"Farm and reward", "Box", "Daily bonus", "Farm run"}));
     click(inRow("Farm run", "macroSettingsButton"));
     QQuickItem* panel = uitest::find(manager_.get(), "macroSettingsPanel");
     ASSERT_TRUE(panel->isVisible());
     uitest::find(manager_.get(), "macroLoopNumber")->setProperty("pValue", 7);
-    click(uitest::find(manager_.get(), "macroTab1"));
-    ASSERT_EQ(names(), (std::vector<std::string>{"Farm and reward", "Box", "Daily bonus", "Farm run"}));
     click(uitest::find(manager_.get(), "macroSettingsSave"));
     EXPECT_EQ(at("Farm run").loopIterations, 7);
     EXPECT_EQ(at("Daily bonus").loopIterations, 1);
 }
 
-// Another instance's log entry reaches the open window's Logs tab in place: the window stays, and so do
-// the settings being edited in it.
+// The settings panel belongs to the macro list: a click on another tab closes it as Cancel does, the
+// unsaved edits and a shortcut capture under way end with it, and the macro keeps what it had.
+TEST_F(MnsWindows, ATabClickClosesTheSettingsPanelAndDropsItsEdits) {
+    QQuickItem* panel = uitest::find(manager_.get(), "macroSettingsPanel");
+    for (const char* tab : {"macroTab2", "macroTab1"}) {
+        SCOPED_TRACE(tab);
+        click(uitest::find(manager_.get(), "macroTab0"));
+        click(inRow("Farm run", "macroSettingsButton"));
+        ASSERT_TRUE(panel->isVisible());
+        uitest::find(manager_.get(), "macroLoopNumber")->setProperty("pValue", 9);
+        click(uitest::find(manager_.get(), "macroShortcutField"));
+        ASSERT_TRUE(mnsIsEditingShortcut());
+        click(uitest::find(manager_.get(), tab));
+        EXPECT_FALSE(panel->isVisible());
+        EXPECT_FALSE(mnsIsEditingShortcut());
+        EXPECT_EQ(at("Farm run").loopIterations, 1);
+    }
+    click(uitest::find(manager_.get(), "macroTab2"));
+    EXPECT_TRUE(uitest::find(manager_.get(), "macroLogsEmptyText")->isVisible());
+}
+
+// Another instance's log entry reaches the open window in place: the window stays, and so do the
+// settings being edited in it; its Logs tab then shows the entries.
 TEST_F(MnsWindows, AnotherInstancesLogEntryShowsInTheOpenWindow) {
     mnsResetMacroLogsForTest();
     mnsSetMacroHistoryViewModelSink([](std::shared_ptr<MnsMacroHistoryViewModel> model) {
@@ -416,7 +438,6 @@ TEST_F(MnsWindows, AnotherInstancesLogEntryShowsInTheOpenWindow) {
     QQuickItem* panel = uitest::find(manager_.get(), "macroSettingsPanel");
     ASSERT_TRUE(panel->isVisible());
     uitest::find(manager_.get(), "macroLoopNumber")->setProperty("pValue", 6);
-    click(uitest::find(manager_.get(), "macroTab2"));
     auto otherInstanceLogs = [&](const std::vector<const char*>& activities) {
         std::string text = "{\"Logs\": [";
         for (const char* a : activities)
@@ -436,15 +457,17 @@ TEST_F(MnsWindows, AnotherInstancesLogEntryShowsInTheOpenWindow) {
         return out;
     };
     otherInstanceLogs({"Farm run"});
+    ASSERT_EQ(window.data(), manager_.get());
+    ASSERT_TRUE(panel->isVisible());
+    EXPECT_EQ(uitest::find(manager_.get(), "macroLoopNumber")->property("pValue").toInt(), 6);
+    click(uitest::find(manager_.get(), "macroSettingsSave"));
+    EXPECT_EQ(at("Farm run").loopIterations, 6);
+    click(uitest::find(manager_.get(), "macroTab2"));
     EXPECT_EQ(shown(), (std::vector<std::string>{"Farm run"}));
     otherInstanceLogs({"Daily reward", "Farm run"});
     EXPECT_EQ(shown(), (std::vector<std::string>{"Daily reward", "Farm run"}));
     ASSERT_EQ(window.data(), manager_.get());
     EXPECT_TRUE(manager_->isVisible());
-    ASSERT_TRUE(panel->isVisible());
-    EXPECT_EQ(uitest::find(manager_.get(), "macroLoopNumber")->property("pValue").toInt(), 6);
-    click(uitest::find(manager_.get(), "macroSettingsSave"));
-    EXPECT_EQ(at("Farm run").loopIterations, 6);
     mnsSetMacroHistoryViewModelSink(nullptr);
     mnsResetMacroLogsForTest();
 }

@@ -5,6 +5,7 @@
 #include "imap/Imap.h"
 #include "mns/Mns.h"
 #include "plr/PlrStop.h"
+#include "plr/PlrStreamHost.h"
 #include "plr/PlrWindow.h"
 
 using plrfake::record;
@@ -32,6 +33,7 @@ void mnsOnMetaDataModified(std::shared_ptr<MnsMacroInfo> playedMacro) { record(_
 void mnsOnSyncPauseResumeRequested() { record(__func__); }
 void mnsOnMacroLogsChanged() { record(__func__); }
 void mnsOnConfChanged() { record(__func__); }
+void plrStreamConfigurationChanged() { record(__func__); }
 
 int imapHandleEventKey(UiKeyEventType type, int key, uint16_t flags) {
     record(__func__, type, key, flags);

@@ -75,7 +75,7 @@ TEST_F(PlrClbkTest, EachHandlerForwardsItsCall) {
         {"2014", pkt(2014, {u32(5)}), {"plrInjectUiEvent(5)"}, {}},
         {"2015", pkt(2015, {str("Pie64"), str("Pie64_1 Pie64_2")}), {"mnsSyncStart(\"Pie64\", \"Pie64_1 Pie64_2\")"}, {}},
         {"2016", pkt(2016, {str("Pie64")}), {"mnsSyncStop(\"Pie64\")"}, {}},
-        {"2017", pkt(2017, {}), {"plrUpdateWindowTitle()", "mnsOnConfChanged()"}, {}},
+        {"2017", pkt(2017, {}), {"plrUpdateWindowTitle()", "mnsOnConfChanged()", "plrStreamConfigurationChanged()"}, {}},
         {"2018", pkt(2018, {}), {"mnsOnMetaDataModified(false)"}, {}},
         {"2019", pkt(2019, {}), {"mnsOnSyncPauseResumeRequested()"}, {}},
         {"2020", pkt(2020, {u32(1), u32(7), u32(15)}), {"plrSetGuestVolume(true, 7, 15)"}, {}},

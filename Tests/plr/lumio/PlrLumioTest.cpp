@@ -831,6 +831,42 @@ TEST_F(LumioTest, CurrencySignOutLeavesNoTokenOfItsSigninInTheStore) {
     }
 }
 
+// The reverse: the service's sign-in signed this instance's currency in with the same tokens, so the
+// service's sign-out takes them from it too. A currency signed in on its own keeps its tokens, and so
+// does another instance's currency, whatever it holds.
+TEST_F(LumioTest, ServiceSignOutLeavesNoTokenOfItsSigninInThisInstancesCurrency) {
+    cldtest::setRule("/accounts/oauth2/v1/revoke", json("{}"));
+    confSetBool("tvx.feature.pebcoin", true);
+    const std::string currency = "tvx.instance.Pie64_2.", other = "tvx.instance.Pie64_9.";
+    for (const bool currencyOnItsOwn : {false, true}) {
+        SCOPED_TRACE(currencyOnItsOwn ? "currency signed in on its own" : "currency signed in by the service");
+        const std::string ref = currencyOnItsOwn ? "tk-cur-ref" : "tk-ref-7e2";
+        const std::string acc = currencyOnItsOwn ? "tk-cur-acc" : "tk-acc-7e2";
+        ASSERT_EQ(LumioTokenStore::set({{"tvx.refresh_token", "tk-ref-7e2"},
+                                        {"tvx.token", "tk-acc-7e2"},
+                                        {currency + "refresh_token", ref},
+                                        {currency + "token", acc},
+                                        {other + "refresh_token", "tk-ref-7e2"},
+                                        {other + "token", "tk-acc-7e2"}}),
+                  0);
+        confSetBool("tvx.lumio_signin_completed", true);
+        confSetInstanceBool("pebcoin_signin_completed", true);
+        const size_t from = cldtest::requests().size();
+        backend.signOutLumioAccount("moments", false);
+        ASSERT_TRUE(waitFor([] { return !confGetBool("tvx.lumio_signin_completed"); }));
+        EXPECT_EQ(form(cldtest::waitRequestTo(from, "/accounts/oauth2/v1/revoke"), "token"), "tk-ref-7e2");
+        LumioTokenStore::resetCache();
+        EXPECT_EQ(LumioTokenStore::get("tvx.refresh_token"), "");
+        EXPECT_EQ(LumioTokenStore::get("tvx.token"), "");
+        EXPECT_EQ(LumioTokenStore::get(currency + "refresh_token"), currencyOnItsOwn ? ref : "");
+        EXPECT_EQ(LumioTokenStore::get(currency + "token"), currencyOnItsOwn ? acc : "");
+        EXPECT_EQ(LumioTokenStore::get(other + "refresh_token"), "tk-ref-7e2");
+        EXPECT_EQ(LumioTokenStore::get(other + "token"), "tk-acc-7e2");
+        const std::string file = tvxtest::readFile(LumioTokenStore::path());
+        EXPECT_EQ(boost::json::parse(file).as_object().contains(currency + "refresh_token"), currencyOnItsOwn);
+    }
+}
+
 TEST_F(LumioTest, GuestSignOutClearsTheGuestsTokens) {
     ASSERT_EQ(LumioTokenStore::set({{"tvx.token", "ga"}, {"tvx.refresh_token", "gr"}}), 0);
     confSetBool("tvx.guest_login_completed", true);

@@ -25,6 +25,7 @@
 #include "plr/PlrGlobal.h"
 #include "plr/PlrHcallInt.h"
 #include "plr/PlrLsgBackend.h"
+#include "plr/PlrStreamHost.h"
 #include "ui/Ui.h"
 
 namespace {
@@ -132,6 +133,23 @@ TEST_F(GameRoomFromViewers, TheFeedbackLinkShowsOnlyWithASurveyPageAndOpensIt) {
     ASSERT_EQ(opened_.size(), 1u);
     EXPECT_EQ(opened_[0].toString(QUrl::RemoveQuery), QStringLiteral("https://survey.example/live"));
     g_plr->lsgBackend->setBootSurveyUrl(QString());
+    EXPECT_TRUE(tvxtest::pumpUntil([&] { return !link_->isVisible(); }));
+}
+
+// The setting changed by another instance or a cloud rule while the window is open: the link follows
+// the configuration change, whatever the boot-time data had.
+TEST_F(GameRoomFromViewers, TheFeedbackLinkFollowsTheSurveySettingOnAConfigurationChange) {
+    g_plr->lsgBackend->setBootSurveyUrl(QString());
+    plrtest::settle();
+    ASSERT_FALSE(link_->isVisible());
+    confSetString("tvx.live_stream_survey_url", "https://survey.example/form");
+    plrStreamConfigurationChanged();
+    EXPECT_TRUE(tvxtest::pumpUntil([&] { return link_->isVisible(); }));
+    clickLink();
+    ASSERT_EQ(opened_.size(), 1u);
+    EXPECT_EQ(opened_[0].toString(QUrl::RemoveQuery), QStringLiteral("https://survey.example/form"));
+    confSetString("tvx.live_stream_survey_url", "");
+    plrStreamConfigurationChanged();
     EXPECT_TRUE(tvxtest::pumpUntil([&] { return !link_->isVisible(); }));
 }
 
