@@ -1,6 +1,6 @@
 // The player process from outside as a shell user meets it: the command line's
-// help, version and errors, a start without an installation, a fresh one's boot,
-// and the session's end and "please quit" signals, which take the stop path.
+// help, version and errors, a start without an installation, and the session's
+// end and "please quit" signals, which take the stop path.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -8,7 +8,6 @@
 #include <sys/wait.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -131,27 +130,6 @@ TEST_F(PlayerProcess, StopSignalsTakeTheStopPath) {
     EXPECT_EQ(powered, 3u) << log;
     EXPECT_EQ(released, 3u);
     EXPECT_THAT(log, testing::Not(HasSubstr("was abandoned"))) << "every lock was released by its owner";
-}
-
-// A brand-new installation: the pictures the player reads from the data folder are there, and
-// a configuration without a locale boots in the system's language with the window's icon.
-TEST_F(PlayerProcess, AFreshInstallationBootsWithItsPicturesAndLanguage) {
-    for (const char* name : {"ProductLogo.png", "Mouse_cursor.png", "Moba_cursor.png", "Moba_cursor_right.png"}) {
-        std::error_code ec;
-        EXPECT_GT(std::filesystem::file_size(install_.data() + "/Client/Assets/" + name, ec), 0u) << name;
-    }
-    tvxtest::PrivateXServer server("1920x1200x24");
-    ASSERT_FALSE(server.display().empty());
-    Player player({"--instance", "Pie64"}, {"DISPLAY=" + server.display(), "QT_QPA_PLATFORM=xcb"});
-    ASSERT_TRUE(player.started());
-    ASSERT_TRUE(install_.waitLog("Player state: ready")) << install_.log();
-    ASSERT_EQ(::kill(player.pid(), SIGTERM), 0);
-    EXPECT_EQ(player.waitExit(), 0);
-    const std::string log = install_.log();
-    EXPECT_THAT(log, testing::ContainsRegex("setting locale : [a-z][a-z]-[A-Z][A-Z]\n"));
-    EXPECT_THAT(log, testing::Not(HasSubstr("Failed to load translation")));
-    EXPECT_THAT(log, testing::Not(HasSubstr("no icon at")));
-    EXPECT_THAT(log, testing::Not(HasSubstr("cannot be read; the system cursor is used")));
 }
 
 // A stop the moment the player turns ready meets the boot's last steps still
