@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <boost/json/fwd.hpp>
 
@@ -83,7 +84,12 @@ void plrInstallApk(const std::string& apkPath, bool initiatedFromBridge, const s
 void plrCheckEffectUpdate(const std::string& uid, const std::string& token);
 void plrOnGetShareData(const std::string& shareDataId, const std::string& package);
 void plrUpdateWindowTitle();
+// An empty locale is the "System language" choice: the carried translation closest to the
+// system's UI languages (plrSystemLanguageLocale), English when none is near.
 void plrLoadTranslations(const QString& locale);
+// The carried locale (":/i18n.<locale>.qm") for the first of `uiLanguages` (BCP 47 tags, most
+// preferred first) that one matches: the same tag, else the same language (and script), else "en-US".
+QString plrSystemLanguageLocale(const QStringList& uiLanguages);
 void plrHandleInstallAppCommand();
 // Builds the shortcut table (start-up).
 void plrShortcutListInit();

@@ -1,6 +1,6 @@
 // The player executable from start to exit: the boot to the home screen on a
-// private X server, two players side by side, a killed player started again,
-// and main's exit codes.
+// private X server, a fresh installation's icon and language, two players side
+// by side, a killed player started again, and main's exit codes.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -318,6 +318,35 @@ TEST_F(PlayerE2e, BootsToTheHomeScreenInsideTheRenderRectangleAndStopsOverIpc) {
     const std::string log = install_.log();
     EXPECT_THAT(inOrder(log, kStartAndTeardown), ElementsAreArray(kStartAndTeardown)) << log;
     EXPECT_THAT(log, testing::HasSubstr("VM is powered off")) << "the guest shut down and powered off";
+}
+
+// A brand-new installation: the pictures the player reads from the data folder are there, and
+// a configuration without a locale boots in the system's language with the window's icon.
+TEST_F(PlayerE2e, AFreshInstallationBootsWithItsPicturesAndLanguage) {
+    for (const char* name : {"ProductLogo.png", "Mouse_cursor.png", "Moba_cursor.png", "Moba_cursor_right.png"}) {
+        std::error_code ec;
+        EXPECT_GT(std::filesystem::file_size(install_.data() + "/Client/Assets/" + name, ec), 0u) << name;
+    }
+    BootedPlayer player(install_);
+    ASSERT_TRUE(player.boot()) << install_.log();
+    Atom type = 0;
+    int format = 0;
+    unsigned long items = 0, after = 0;
+    unsigned char* data = nullptr;
+    ASSERT_EQ(XGetWindowProperty(player.display(), player.main(), XInternAtom(player.display(), "_NET_WM_ICON", False),
+                                 0, 2, False, XA_CARDINAL, &type, &format, &items, &after, &data),
+              Success);
+    std::vector<unsigned long> size;
+    if (data != nullptr && format == 32)
+        size.assign(reinterpret_cast<unsigned long*>(data), reinterpret_cast<unsigned long*>(data) + items);
+    if (data != nullptr) XFree(data);
+    EXPECT_EQ(size, (std::vector<unsigned long>{256, 256})) << "the logo is the window's icon";
+    EXPECT_EQ(player.stop(), 0);
+    const std::string log = install_.log();
+    EXPECT_THAT(log, testing::ContainsRegex("setting locale : [a-z][a-z]-[A-Z][A-Z]\n"));
+    EXPECT_THAT(log, testing::Not(testing::HasSubstr("Failed to load translation")));
+    EXPECT_THAT(log, testing::Not(testing::HasSubstr("no icon at")));
+    EXPECT_THAT(log, testing::Not(testing::HasSubstr("cannot be read; the system cursor is used")));
 }
 
 // Resized, maximised, full screen and restored: the guest view keeps to the

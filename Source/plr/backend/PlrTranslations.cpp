@@ -1,5 +1,7 @@
 // The UI language: ":/i18n.<locale>.qm" into the player's translator.
 #include <QCoreApplication>
+#include <QDir>
+#include <QLocale>
 #include <QQmlApplicationEngine>
 #include <QTranslator>
 
@@ -11,12 +13,40 @@
 
 namespace {
 constexpr int kLogModule = XLOG_MODULE_PLR;
+
+// The locales the resources carry a translation for, e.g. "de-DE".
+QStringList carriedLocales() {
+    QStringList locales;
+    for (const QString& file : QDir(QStringLiteral(":/")).entryList({QStringLiteral("i18n.*.qm")}))
+        locales << file.mid(5, file.size() - 8);
+    return locales;
+}
+}  // namespace
+
+QString plrSystemLanguageLocale(const QStringList& uiLanguages) {
+    const QStringList carried = carriedLocales();
+    for (QString tag : uiLanguages) {
+        tag.replace(QLatin1Char('_'), QLatin1Char('-'));
+        for (const QString& locale : carried)
+            if (locale.compare(tag, Qt::CaseInsensitive) == 0) return locale;
+        const QLocale wanted(tag);
+        if (wanted.language() == QLocale::C || wanted.language() == QLocale::AnyLanguage) continue;
+        // Chinese is carried twice: the script decides between them.
+        QString sameLanguage;
+        for (const QString& locale : carried) {
+            const QLocale candidate(locale);
+            if (candidate.language() != wanted.language()) continue;
+            if (candidate.script() == wanted.script()) return locale;
+            if (sameLanguage.isEmpty()) sameLanguage = locale;
+        }
+        if (!sameLanguage.isEmpty()) return sameLanguage;
+    }
+    return QStringLiteral("en-US");
 }
 
-void plrLoadTranslations(const QString& locale) {
+void plrLoadTranslations(const QString& requested) {
+    const QString locale = requested.isEmpty() ? plrSystemLanguageLocale(QLocale::system().uiLanguages()) : requested;
     XLOGI(kLogModule, "setting locale : %s", locale.toUtf8().constData());
-    // No language chosen yet (a fresh installation): the built-in texts stay, with nothing to load.
-    if (locale.isEmpty()) return;
     const QString file = QStringLiteral(":/i18n.") + locale + QStringLiteral(".qm");
     plrPostToGui([locale, file] {
         if (!g_plr) return;

@@ -8,6 +8,9 @@
 #include <QQmlListReference>
 #include <QQuickWindow>
 
+#include <set>
+#include <string>
+
 #include "conf/Conf.h"
 #include "imap/Imap.h"
 #include "kmm/Kmm.h"
@@ -81,7 +84,11 @@ void plrApplyCursor(const std::string& name) {
             input->setCursor(QCursor(pixmap, hotSpot.x(), hotSpot.y()));
             return;
         }
-        XLOGW(kLogModule, "%s: cursor image %s cannot be read", __func__, file);
+        // Once per image: the cursor is set again on every app switch and cursor-lock change.
+        static std::set<std::string> reported;
+        if (reported.insert(file).second)
+            XLOGW(kLogModule, "%s: cursor image %s cannot be read; the system cursor is used", __func__,
+                  utlPathToUtf8(plrAssetsDir() / file).c_str());
     }
     input->unsetCursor();
 }

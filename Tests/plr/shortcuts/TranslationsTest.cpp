@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QLocale>
 #include <QQuickWindow>
 #include <QTest>
 #include <QTranslator>
@@ -51,12 +52,42 @@ TEST_F(TranslationsTest, AMissingLocaleKeepsTheLanguage) {
     plrtest::settle();
 }
 
-TEST_F(TranslationsTest, NoLocaleYetLoadsNothingAndLogsNoError) {
+TEST_F(TranslationsTest, TheSystemLanguageIsTheNearestCarriedLocale) {
+    const struct {
+        QStringList uiLanguages;
+        const char* locale;
+    } cases[] = {
+        {{"de-DE"}, "de-DE"},
+        {{"de_AT", "de"}, "de-DE"},     // the same language elsewhere
+        {{"nl-NL", "fr-CA"}, "fr-FR"},  // the first preference carried
+        {{"pt-PT"}, "pt-BR"},           //
+        {{"zh-Hant-HK"}, "zh-TW"},      // Chinese by script
+        {{"zh-HK"}, "zh-TW"},           //
+        {{"zh"}, "zh-CN"},              //
+        {{"en-GB"}, "en-US"},           //
+        {{"C"}, "en-US"},               // POSIX locale
+        {{"nl-NL", "sv-SE"}, "en-US"},  // nothing near
+        {{}, "en-US"},                  //
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.uiLanguages.join(',').toStdString());
+        EXPECT_EQ(plrSystemLanguageLocale(c.uiLanguages), QString::fromLatin1(c.locale));
+    }
+}
+
+// A fresh configuration has no locale: the system's language loads, and that is no error.
+TEST_F(TranslationsTest, AnEmptyLocaleLoadsTheSystemLanguage) {
+    plrLoadTranslations(QStringLiteral("de-DE"));
+    plrtest::settle();
+    const QString system = plrSystemLanguageLocale(QLocale::system().uiLanguages());
     tvxtest::LogCapture log;
     plrLoadTranslations(QString());
     plrtest::settle();
-    EXPECT_TRUE(log.contains(XLOG_MODULE_PLR, "setting locale : "));
+    EXPECT_TRUE(log.contains(XLOG_MODULE_PLR, "setting locale : " + system.toStdString()));
     EXPECT_FALSE(log.contains(XLOG_MODULE_PLR, "Failed to load translation"));
+    EXPECT_EQ(uiGetTheme()->property("pProductLocale").toString(), system);
+    plrLoadTranslations(QStringLiteral("en-US"));
+    plrtest::settle();
 }
 
 // The player window in a non-Latin script (under Xvfb; skipped without a display).

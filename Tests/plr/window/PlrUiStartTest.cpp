@@ -12,8 +12,10 @@
 #include <filesystem>
 
 #include "InstallDir.h"
+#include "LogCapture.h"
 #include "PlrWindowFakes.h"
 #include "PlrWindowFixture.h"
+#include "conf/Conf.h"
 #include "plr/PlrWindow.h"
 #include "plr/window/PlrUi.h"
 #include "ui/Ui.h"
@@ -44,17 +46,73 @@ TEST_F(PlrUiStart, TheBackendsAreContextPropertiesAndTheVersionIsSet) {
     EXPECT_EQ(started->property("title").toString(), "Pie64 - Racing");
 }
 
+// The data folder's pictures folder of this process, and a picture the installer lays out there.
+const std::filesystem::path& assetsDir() {
+    static const std::filesystem::path dir = [] {
+        testInstallDir();
+        const std::string data = tvxtest::testRoot() + "/data";
+        xregSetString(WIN_HKEY_LOCAL_MACHINE, "SOFTWARE\\Tarvix_vrd", "UserDefinedDir", data);
+        std::filesystem::create_directories(plrAssetsDir());
+        return plrAssetsDir();
+    }();
+    return dir;
+}
+void installAsset(const char* name) {
+    std::filesystem::copy_file(std::filesystem::path(TVX_SOURCE_DIR) / "res" / "ClientAssets" / name,
+                               assetsDir() / name, std::filesystem::copy_options::overwrite_existing);
+}
+
 TEST_F(PlrUiStart, TheIconIsTheProductLogoOfTheAssets) {
-    testInstallDir();
-    const std::string data = tvxtest::testRoot() + "/data";
-    std::filesystem::create_directories(data);
-    xregSetString(WIN_HKEY_LOCAL_MACHINE, "SOFTWARE\\Tarvix_vrd", "UserDefinedDir", data);
-    std::filesystem::create_directories(plrAssetsDir());
-    QImage logo(32, 32, QImage::Format_ARGB32);
-    logo.fill(Qt::red);
-    ASSERT_TRUE(logo.save(QString::fromStdString(utlPathToUtf8(plrAssetsDir() / "ProductLogo.png"))));
+    tvxtest::LogCapture log;
+    std::filesystem::remove(assetsDir() / "ProductLogo.png");
     plrSetWindowIcon();
-    EXPECT_FALSE(QGuiApplication::windowIcon().isNull());
+    EXPECT_TRUE(log.contains(XLOG_MODULE_PLR, "no icon at " + utlPathToUtf8(assetsDir() / "ProductLogo.png")));
+
+    installAsset("ProductLogo.png");
+    plrSetWindowIcon();
+    EXPECT_TRUE(QGuiApplication::windowIcon().availableSizes().contains(QSize(256, 256)));
+}
+
+// The custom cursor images of the installation, with their hot spots; a missing one is
+// reported once and the system cursor stays.
+TEST_F(PlrUiStart, TheCustomCursorsAreTheAssetsImages) {
+    QWindow* input = g_plr->inputWindow;
+    ASSERT_NE(input, nullptr);
+    confSetBool("tvx.custom_cursor_enabled", true);
+    g_plr->cursorName = "moba";
+    std::filesystem::remove(assetsDir() / "Mouse_cursor.png");
+    {
+        tvxtest::LogCapture log;
+        plrApplyCursor("default");
+        plrApplyCursor("default");
+        std::vector<std::string> warnings;
+        for (const std::string& text : log.texts(XLOG_MODULE_PLR))
+            if (text.find("cannot be read") != std::string::npos) warnings.push_back(text);
+        EXPECT_EQ(warnings, std::vector<std::string>{"plrApplyCursor: cursor image " +
+                                                     utlPathToUtf8(assetsDir() / "Mouse_cursor.png") +
+                                                     " cannot be read; the system cursor is used"});
+        EXPECT_EQ(input->cursor().shape(), Qt::ArrowCursor);
+    }
+    const struct {
+        const char* name;
+        const char* file;
+        QPoint hotSpot;
+    } cursors[] = {{"default", "Mouse_cursor.png", {0, 0}},
+                   {"moba", "Moba_cursor.png", {0, 0}},
+                   {"moba_right", "Moba_cursor_right.png", {16, 16}}};
+    for (const auto& c : cursors) {
+        SCOPED_TRACE(c.name);
+        installAsset(c.file);
+        plrApplyCursor(c.name);
+        EXPECT_EQ(input->cursor().shape(), Qt::BitmapCursor);
+        EXPECT_EQ(input->cursor().hotSpot(), c.hotSpot);
+        EXPECT_FALSE(input->cursor().pixmap().isNull());
+    }
+    plrApplyCursor("blank");
+    EXPECT_EQ(input->cursor().shape(), Qt::BlankCursor);
+    input->unsetCursor();
+    g_plr->cursorName.clear();
+    confDiscard();
 }
 
 // The clipboard's change signal drives it: text copied in another program
