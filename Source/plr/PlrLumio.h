@@ -118,7 +118,8 @@ public:
     void onOrientationChanged();
     void onMomentCompleted(int momentId, std::string path);
     void onRecordCompleted(std::string path);
-    void onRecordStopped();
+    // `failed`: the encoder ended or stopped taking input; a moments run is then started again.
+    void onRecordStopped(bool failed);
 
 public slots:
     void signinToPebCoin();
@@ -210,6 +211,10 @@ private:
     std::atomic<int> momentsSession_{0};
     // Stop reports still to come from restarts' stops (they may arrive after the restart itself).
     int restartStopsDue_ XPL_GUARDED_BY(restartMutex_) = 0;
+    // Moments switched off: the stop report that follows ends the mode, also when its run failed.
+    bool momentsStopAsked_ = false;  // GUI thread
+    // When the last moments run that failed was started again (steady ms, GUI thread; 0: none yet).
+    int64_t momentsRecoveredAtMs_ = 0;
     mutable XplMutex sourceMutex_;
     QString linkAccountSource_ XPL_GUARDED_BY(sourceMutex_);
     int pebcoinBalance_ = 0;

@@ -183,6 +183,8 @@ public:
     void setFrameAllocator(void* (*allocate)(size_t)) { allocate_ = allocate ? allocate : &PlrScreenRecord::heap; }
     // How long each ffmpeg run may take (a mix attempt has its own limit).
     static void setRunTimeouts(int runMs, int mixMs);
+    // How long the recording's ffmpeg may take no input before it is killed and the run fails.
+    static void setEncoderStallLimit(int ms);
 
 public slots:
     void handleFileChanged(const QString& filePath);
@@ -190,13 +192,16 @@ public slots:
 signals:
     void momentTriggered(int momentId);
     void momentCompleted(int momentId, std::string path);
-    void recordStopped();
+    // `failed`: the encoder ended or stopped taking input before the run's end (the run ended then).
+    void recordStopped(bool failed);
     void recordCompleted(std::string path);
 
 private:
     void handleMomentFile(const QDateTime& moment, const QStringList& copies) XPL_REQUIRES(passMutex_);
-    // Ends every pending moment as not saved; with `encoderLost` no later moment is taken either.
-    void failPendingMoments(bool encoderLost);
+    // Ends every pending moment as not saved.
+    void failPendingMoments();
+    // Leaves state Recording (the stop, or the writer when the encoder is gone); false when already left.
+    bool endRun();
     bool startFfmpegPipe(int width, int height);
     void stopFfmpegPipe();
     void startWriter();
@@ -222,7 +227,7 @@ private:
     FileWatcher* watcher_ = nullptr;
     QMap<QDateTime, QStringList> mMomentOriginFiles XPL_GUARDED_BY(passMutex_);
     int pipeWrite_ = -1;
-    pid_t child_ = -1;
+    std::atomic<pid_t> child_{-1};  // the writer reaps it while the owner may look
     QString recordingsFolder_, segmentsFolder_, tempFolder_, momentsFolder_;
     std::atomic<bool> recording_{false};
     // When the writer clears the recording flag (steady-clock ns), set by stop(); 0 while recording.

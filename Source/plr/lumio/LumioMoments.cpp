@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <system_error>
 #include <thread>
+#include <utility>
 
 #include "appc/Appc.h"
 #include "cld/Cld.h"
@@ -35,6 +36,13 @@ constexpr int kLogModule = XLOG_MODULE_PLR;
 constexpr uintmax_t kMinFreeBytes = 200ull * 1024 * 1024;
 // The last recording's moments and save: each mix may retry for minutes.
 constexpr int kRecorderIdleWaitMs = 20 * 60 * 1000;
+// A moments run whose encoder fails again this soon after it was started again is not restarted once more.
+constexpr int64_t kRecoveryProbationMs = 60 * 1000;
+
+int64_t steadyMs() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
 
 std::mutex g_probeMutex;
 LumioFreeSpaceProbe g_probe;
@@ -214,10 +222,13 @@ void LumioBackend::resumeDeferredStart(int momentLength, bool fromOrientationCha
 
 bool LumioBackend::startFailed(bool fromOrientationChange) {
     // Nothing started, so no stop report will ever end the mode: it ends here, and the user is told.
-    // A restart's bar is still up.
+    // A restart's bar and the side bar's switch are still up.
     const bool restart = recordMode_ == MOMENT && fromOrientationChange;
     setRecordState(NONE);
-    if (restart) lumioInvokeQml(nullptr, "fCloseMomentsNotificationWindow");
+    if (restart) {
+        lumioInvokeQml(nullptr, "fCloseMomentsNotificationWindow");
+        lumioInvokeQml("sidebar", "fToggleScreenRecordingStatus", {false});
+    }
     lumioInvokeQml("sidebar", "fShowMomentRunningToast",
                    {momentText(QT_TRANSLATE_NOOP("QObject", "The recording could not be started"))});
     return false;
@@ -232,6 +243,7 @@ void LumioBackend::handleMomentsToggled(bool toggledOn) {
             return;
         }
         const int enough = lumioEnoughSpaceForRecording(__func__);
+        momentsRecoveredAtMs_ = 0;
         if (enough == 1)
             startMomentMode(false);
         else if (enough == 0)
@@ -248,6 +260,7 @@ void LumioBackend::handleMomentsToggled(bool toggledOn) {
         lumioInvokeQml(nullptr, "fCloseMomentsNotificationWindow");
         return;
     }
+    momentsStopAsked_ = recordMode_ == MOMENT;
     getScreenRecorder()->stop();
 }
 
@@ -390,9 +403,10 @@ void LumioBackend::onRecordCompleted(std::string path) {
     });
 }
 
-void LumioBackend::onRecordStopped() {
+void LumioBackend::onRecordStopped(bool failed) {
     XPL_ASSERT_GUI_THREAD();
-    XLOGI(kLogModule, "[%s]", "onRecordStopped");
+    XLOGI(kLogModule, "[%s] failed:%d", "onRecordStopped", failed ? 1 : 0);
+    const bool stopAsked = std::exchange(momentsStopAsked_, false);
     if (recordMode_ == NORMAL) {
         // Busy from now on, so that no start empties the Temp folder before the save has read it.
         getScreenRecorder()->holdForSave();
@@ -404,6 +418,22 @@ void LumioBackend::onRecordStopped() {
         // A restart's own stop: the mode goes on, whether the restart has come yet or not.
         if (restartPending_ || restartStopsDue_ > 0) {
             if (restartStopsDue_ > 0) --restartStopsDue_;
+            return;
+        }
+        if (failed && !stopAsked) {
+            // The encoder went (or stopped reading) while moments were on: a new run with the same
+            // settings takes the next moment. One that fails again right after its restart would only
+            // fail on: moments go off, and the user is told once.
+            const int64_t now = steadyMs();
+            if (momentsRecoveredAtMs_ == 0 || now - momentsRecoveredAtMs_ >= kRecoveryProbationMs) {
+                XLOGE(kLogModule, "[%s] the moments recording's encoder ended, starting it again", "onRecordStopped");
+                momentsRecoveredAtMs_ = now;
+                startMomentMode(true);
+                return;
+            }
+            XLOGE(kLogModule, "[%s] the moments recording's encoder ended again, moments are switched off",
+                  "onRecordStopped");
+            startFailed(true);
             return;
         }
         setRecordState(NONE);

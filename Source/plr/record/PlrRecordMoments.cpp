@@ -213,11 +213,10 @@ void PlrScreenRecord::handleFileChanged(const QString& filePath) {
     }
 }
 
-void PlrScreenRecord::failPendingMoments(bool encoderLost) {
+void PlrScreenRecord::failPendingMoments() {
     QList<QDateTime> failed;
     {
         XplLock lock(momentsMutex_);
-        if (encoderLost) encoderLost_ = true;
         for (int m = 1; m < moments_.size(); ++m) {
             const QDateTime t = moments_[m];
             if (t == moments_[0] || handledMoments_.contains(t)) continue;

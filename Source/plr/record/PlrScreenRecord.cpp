@@ -8,6 +8,7 @@
 #include <QUrl>
 
 #include <fcntl.h>
+#include <poll.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -59,22 +60,42 @@ std::string joined(const std::vector<std::string>& args) {
     return out;
 }
 
-bool writeAll(int fd, const uint8_t* data, size_t size) {
-    while (size > 0) {
-        const ssize_t n = ::write(fd, data, size);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        data += n;
-        size -= size_t(n);
-    }
-    return true;
-}
-
 int64_t steadyNs() {
     return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
         .count();
+}
+
+// How long ffmpeg may take no input before the run counts as failed (it stays alive but stopped reading).
+std::atomic<int> g_stallLimitMs{10000};
+
+enum class PipeWrite { Written, Failed, Stalled };
+
+// Writes all of it into the (non-blocking) pipe; a reader that takes nothing for the stall limit
+// fails the write rather than holding the writer, and every later start, for good.
+PipeWrite writeAll(int fd, const uint8_t* data, size_t size) {
+    const int64_t limitNs = int64_t(g_stallLimitMs.load()) * 1'000'000;
+    int64_t due = steadyNs() + limitNs;
+    while (size > 0) {
+        const ssize_t n = ::write(fd, data, size);
+        if (n > 0) {
+            data += n;
+            size -= size_t(n);
+            due = steadyNs() + limitNs;
+            continue;
+        }
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK) return PipeWrite::Failed;
+        const int64_t left = due - steadyNs();
+        if (left <= 0) return PipeWrite::Stalled;
+        pollfd p{fd, POLLOUT, 0};
+        if (::poll(&p, 1, int((left + 999'999) / 1'000'000)) < 0 && errno != EINTR) return PipeWrite::Failed;
+    }
+    return PipeWrite::Written;
+}
+
+void setNonBlocking(int fd) {
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags >= 0) ::fcntl(fd, F_SETFL, flags | O_NONBLOCK);
 }
 
 // Waits for the child to end, at most timeoutMs; then kills and reaps it.
@@ -286,6 +307,7 @@ bool PlrScreenRecord::startFfmpegPipe(int width, int height) {
     XLOGI(kLogModule, "[%s] create child process sucess!", __func__);
     if (::fcntl(fds[1], F_SETPIPE_SZ, kPipeBytes) < 0)
         XLOGW(kLogModule, "[%s] pipe size %d: %s", __func__, kPipeBytes, std::strerror(errno));
+    setNonBlocking(fds[1]);
     pipeWrite_ = fds[1];
     child_ = pid;
     return true;
@@ -391,7 +413,10 @@ void PlrScreenRecord::startWriter() {
     std::thread([this] { writeFfmpegPipeWorker(); }).detach();
 }
 
+void PlrScreenRecord::setEncoderStallLimit(int ms) { g_stallLimitMs = ms; }
+
 void PlrScreenRecord::startWriterOnFd(int fd) {
+    setNonBlocking(fd);
     pipeWrite_ = fd;
     child_ = -1;
     {
@@ -405,13 +430,11 @@ void PlrScreenRecord::startWriterOnFd(int fd) {
 void PlrScreenRecord::wakeWriter() { queueCv_.notify_one(); }
 
 void PlrScreenRecord::stop() {
-    if (state_ != PlrRecordRecording) {
+    // The writer ends a run whose encoder is gone by itself: whichever comes first ends it.
+    if (!endRun()) {
         XLOGE(kLogModule, "[%s] stop fail because record is not running.", __func__);
         return;
     }
-    setReadback(false, 0, 0);
-    audPlaybackStopRecord();
-    watcher_->stopFlag = true;
     const QDateTime end = QDateTime::currentDateTime();
     // The caller (often the GUI thread) does not wait out the grace for late frames: the writer takes
     // them and then clears the recording flag itself.
@@ -421,7 +444,15 @@ void PlrScreenRecord::stop() {
         queueCv_.notify_one();
     }
     XLOGI(kLogModule, "[%s] the duration of recording is %d ms", __func__, int(recordingStartTime().msecsTo(end)));
-    state_ = PlrRecordIdle;
+}
+
+bool PlrScreenRecord::endRun() {
+    int32_t recording = PlrRecordRecording;
+    if (!state_.compare_exchange_strong(recording, PlrRecordIdle)) return false;
+    setReadback(false, 0, 0);
+    audPlaybackStopRecord();
+    watcher_->stopFlag = true;
+    return true;
 }
 
 bool PlrScreenRecord::stopDue() const {
@@ -521,15 +552,35 @@ void PlrScreenRecord::writeFfmpegPipeWorker() {
             queue_.pop_front();
         }
         if (!frame.pixels) continue;
-        for (int32_t i = 0; i < frame.repeat; ++i) {
-            if (!writeAll(pipeWrite_, frame.pixels, frame.size) && !writeFailed) {
+        for (int32_t i = 0; i < frame.repeat && !writeFailed; ++i) {
+            const PipeWrite written = writeAll(pipeWrite_, frame.pixels, frame.size);
+            if (written != PipeWrite::Written) {
                 writeFailed = true;
-                XLOGE(kLogModule, "[%s] write to ffmpeg failed: %s", "writeFfmpegPipe", std::strerror(errno));
-                failPendingMoments(true);
+                if (written == PipeWrite::Stalled) {
+                    XLOGE(kLogModule, "[%s] ffmpeg took no input for %d ms, ended", "writeFfmpegPipe",
+                          g_stallLimitMs.load());
+                    if (child_ > 0) ::kill(child_, SIGKILL);
+                } else {
+                    XLOGE(kLogModule, "[%s] write to ffmpeg failed: %s", "writeFfmpegPipe", std::strerror(errno));
+                }
+                break;
             }
             ++mWroteFrameCount;
             XLOGD(kLogModule, "[%s] wrote file, mReceivedFrameCount:%d, mWroteFrameCount:%d", "writeFfmpegPipe",
                   int(mReceivedFrameCount), int(mWroteFrameCount));
+        }
+        if (writeFailed) {
+            // No segment or file follows: the run ends now (nothing more is taken), and its report says
+            // so, so that the owner can start a new one.
+            std::free(frame.pixels);
+            {
+                XplLock lock(momentsMutex_);
+                encoderLost_ = true;
+            }
+            endRun();
+            XplLock lock(queueMutex_);
+            recording_ = false;
+            break;
         }
         XplLock lock(queueMutex_);
         if (freeList_.size() < kKeptFreeBuffers ||
@@ -550,8 +601,8 @@ void PlrScreenRecord::writeFfmpegPipeWorker() {
     // The watcher's last pass (its thread ends about a second after the stop) comes before the final one.
     watcher_->wait();
     if (!segmentsFolder_.isEmpty()) handleFileChanged(QString());
-    failPendingMoments(false);  // none of their segments was ever written
-    emit recordStopped();
+    failPendingMoments();  // none of their segments was ever written
+    emit recordStopped(writeFailed);
     XplLock lock(writerMutex_);
     writerRunning_ = false;
     writerCv_.notify_all();
@@ -560,7 +611,7 @@ void PlrScreenRecord::writeFfmpegPipeWorker() {
 void PlrScreenRecord::stopFfmpegPipe() {
     XLOGI(kLogModule, "[%s] begin", __func__);
     const uint8_t q = 'q';
-    if (writeAll(pipeWrite_, &q, 1))
+    if (writeAll(pipeWrite_, &q, 1) == PipeWrite::Written)
         XLOGI(kLogModule, "[%s] Stop command sent.", __func__);
     else
         XLOGI(kLogModule, "[%s] Failed to send stop command.", __func__);

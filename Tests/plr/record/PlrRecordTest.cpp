@@ -71,6 +71,7 @@ done
 case "$FAKE_FFMPEG_MODE" in
   invalid) echo "Invalid data found when processing input" >&2; exit 1;;
   hang) sleep 30;;
+  deaf) exec sleep 30;;
   fail) echo "failing" >&2; exit 1;;
 esac
 case "$last" in *.mp4|*.jpg) echo data > "$last";; esac
@@ -138,6 +139,7 @@ protected:
         g_plr->guestFrameWidth = 1920;
         g_plr->guestFrameHeight = 1080;
         PlrScreenRecord::setRunTimeouts(30000, 600000);
+        PlrScreenRecord::setEncoderStallLimit(10000);
     }
     void TearDown() override {
         useFake(false);
@@ -310,8 +312,8 @@ TEST_F(RecordTest, AFrameWithoutMemoryIsNotCounted) {
     EXPECT_EQ(drain.bytes, 1001u);
 }
 
-// ffmpeg gone after the start: the pending moment ends without a file at once, later ones are refused,
-// and a moment no segment holds ends the same way at the stop.
+// ffmpeg gone after the start: the run ends by itself, its pending moment without a file, later marks
+// are refused; and a moment no segment holds ends the same way at the stop.
 TEST_F(RecordTest, MomentsWithoutAnEncoderEndUnsaved) {
     PlrScreenRecord r;
     std::vector<std::pair<int, std::string>> completed;
@@ -776,7 +778,8 @@ TEST_F(RealTest, PortraitIsTurnedAndStaysYuv420p) {
     EXPECT_TRUE(report.contains("180x320")) << report.toStdString();
 }
 
-TEST_F(RealTest, FfmpegKilledMidRecording) {
+// ffmpeg killed mid-recording: the run ends by itself, its report says it failed, and the next start records.
+TEST_F(RealTest, FfmpegKilledMidRecordingEndsTheRunAndTheNextStartRecords) {
     PlrScreenRecord r;
     ASSERT_TRUE(r.init(small(0, 10)));
     QSignalSpy stopped(&r, &PlrScreenRecord::recordStopped);
@@ -785,12 +788,56 @@ TEST_F(RealTest, FfmpegKilledMidRecording) {
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
     ASSERT_GT(r.childPid(), 0);
     ::kill(r.childPid(), SIGKILL);
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    r.stop();
-    feed.end();
     // The writer's end is marked under its lock after its stop report: the spy is read after that.
     ASSERT_TRUE(r.waitWriterDone(20000));
-    EXPECT_EQ(stopped.count(), 1);
+    EXPECT_EQ(r.state(), PlrRecordIdle);
+    EXPECT_FALSE(r.getIsRecording());
+    ASSERT_EQ(stopped.count(), 1);
+    EXPECT_TRUE(stopped[0][0].toBool());
+    EXPECT_EQ(r.addMoment(), -1);
+
+    ASSERT_TRUE(r.start());
+    std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+    r.stop();
+    feed.end();
+    ASSERT_TRUE(r.waitWriterDone(20000));
+    ASSERT_EQ(stopped.count(), 2);
+    EXPECT_FALSE(stopped[1][0].toBool());
+    EXPECT_GT(QFileInfo(r.tempFolder() + "/tv5_video.mp4").size(), 0);
+}
+
+// An ffmpeg that stays alive but reads nothing: after the stall limit it is killed and the run ends as
+// failed, whether it was stopped meanwhile or not; the next start is taken.
+TEST_F(RecordTest, AnEncoderThatStopsReadingIsKilledAndTheRunFails) {
+    PlrScreenRecord::setEncoderStallLimit(300);
+    for (const bool stopMeanwhile : {false, true}) {
+        SCOPED_TRACE(stopMeanwhile ? "stopped while blocked" : "still recording");
+        setenv("FAKE_FFMPEG_MODE", "deaf", 1);
+        PlrScreenRecord r;
+        ASSERT_TRUE(r.init(config(0, 10)));
+        QSignalSpy stopped(&r, &PlrScreenRecord::recordStopped);
+        tvxtest::LogCapture logs;
+        ASSERT_TRUE(r.start());
+        const pid_t child = r.childPid();
+        ASSERT_GT(child, 0);
+        std::vector<uint8_t> frame(1280 * 720 * 4, 5);  // larger than the pipe
+        r.onRenderedFrame(frame.data(), int(frame.size()), 1280, 720);
+        r.wakeWriter();
+        if (stopMeanwhile) r.stop();
+        ASSERT_TRUE(r.waitWriterDone(10000));
+        EXPECT_EQ(r.state(), PlrRecordIdle);
+        ASSERT_EQ(stopped.count(), 1);
+        EXPECT_TRUE(stopped[0][0].toBool());
+        EXPECT_NE(::kill(child, 0), 0) << "killed and reaped";
+        EXPECT_FALSE(r.busy());
+
+        setenv("FAKE_FFMPEG_MODE", "", 1);
+        ASSERT_TRUE(r.start());
+        r.stop();
+        ASSERT_TRUE(r.waitWriterDone(10000));
+        ASSERT_EQ(stopped.count(), 2);
+        EXPECT_FALSE(stopped[1][0].toBool());
+    }
 }
 
 TEST_F(RecordTest, StartFailsWhenFfmpegCannotStart) {

@@ -15,6 +15,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <mutex>
 #include <string>
@@ -346,6 +347,46 @@ TEST_F(PlrMomentsTest, AStartWhileTheLastRunIsFinishedWaitsOffTheGuiThread) {
             ASSERT_TRUE(tvxtest::pumpUntil([] { return lumio()->activeRecordMode() == LumioBackend::NONE; }, 30s));
         }
     }
+}
+
+// The encoder ends while moments are on: a new run with the same settings starts and the next moment
+// is saved; an encoder that ends again right after its restart switches moments off with one toast.
+TEST_F(PlrMomentsTest, AnEncoderThatEndsIsStartedAgainAndTheNextMomentIsSaved) {
+    startFrames();
+    PlrScreenRecord* r = lumio()->getScreenRecorder();
+    const QString moments = QString::fromStdString(plrMediaGlobal().momentsFolder);
+    lumio()->handleMomentsToggled(true);
+    ASSERT_TRUE(tvxtest::pumpUntil([&] { return r->getIsRecording(); }, 30s));
+    ASSERT_GT(r->childPid(), 0);
+    ::kill(r->childPid(), SIGKILL);
+    ASSERT_TRUE(tvxtest::pumpUntil([] { return stats("moments_enabled") == 2; }, 30s));
+    EXPECT_TRUE(r->getIsRecording());
+    EXPECT_EQ(lumio()->activeRecordMode(), LumioBackend::MOMENT);
+    EXPECT_TRUE(child("sidebar")->property("pRecording").toBool());
+    EXPECT_FALSE(plrqml::toastShown(QStringLiteral("The recording could not be started"), 0ms));
+    tvxtest::pumpUntil([] { return false; }, 1500ms);  // frames into the new run
+    lumio()->addScreenMoment(false);
+    lumio()->handleMomentsToggled(false);  // the final pass builds it
+    ASSERT_TRUE(tvxtest::pumpUntil([] { return lumio()->activeRecordMode() == LumioBackend::NONE; }, 30s));
+    ASSERT_TRUE(tvxtest::pumpUntil([&] { return QDir(moments).entryList({"*.mp4"}, QDir::Files).size() == 1; }, 60s));
+    EXPECT_FALSE(plrqml::toastShown(QStringLiteral("The moment could not be saved"), 0ms));
+
+    // Moments on again: the first loss restarts, the second, right after it, gives up.
+    ASSERT_TRUE(tvxtest::pumpUntil([&] { return !r->busy(); }, 30s));
+    lumio()->handleMomentsToggled(true);
+    for (int enabled : {3, 4}) {
+        ASSERT_TRUE(
+            tvxtest::pumpUntil([&] { return stats("moments_enabled") == enabled && r->getIsRecording(); }, 30s));
+        ASSERT_GT(r->childPid(), 0);
+        ::kill(r->childPid(), SIGKILL);
+    }
+    ASSERT_TRUE(tvxtest::pumpUntil([] { return lumio()->activeRecordMode() == LumioBackend::NONE; }, 30s));
+    EXPECT_TRUE(plrqml::toastShown(QStringLiteral("The recording could not be started")));
+    EXPECT_FALSE(child("sidebar")->property("pRecording").toBool());
+    EXPECT_TRUE(plrqml::waitGone(QStringLiteral("notificationBarWindow")));
+    tvxtest::pumpUntil([] { return false; }, 1500ms);
+    EXPECT_FALSE(r->getIsRecording());
+    EXPECT_EQ(stats("moments_enabled"), 4);
 }
 
 TEST_F(PlrMomentsTest, ARecorderThatCannotStartLeavesNoMode) {
