@@ -8,6 +8,7 @@ namespace {
 constexpr uint32_t kTexture2D = 0x0DE1, kRgba = 0x1908, kUnsignedByte = 0x1401, kFloat = 0x1406, kArrayBuffer = 0x8892,
                    kStaticDraw = 0x88E4, kTriangleStrip = 5, kBlend = 0x0BE2;
 constexpr uint32_t kHomeContext = 1, kHomeTexture = 1, kHomeBuffer = 1;
+constexpr size_t kKeptChunkBytes = 2 * kRenderMaxCommand;
 
 uint32_t u(int32_t v) { return static_cast<uint32_t>(v); }
 
@@ -34,7 +35,12 @@ int GuestRender::flush() {
         error_ = sink_.write(chunk_.data(), chunk_.size());
         if (error_ == 0) error_ = sink_.flush();
     }
-    chunk_.clear();
+    // A chunk that carried bulk data (a frame) is not kept between flushes: the
+    // launcher sends one now and then, and its room would stay with every guest.
+    if (chunk_.capacity() > kKeptChunkBytes)
+        std::vector<uint8_t>().swap(chunk_);
+    else
+        chunk_.clear();
     return error_;
 }
 

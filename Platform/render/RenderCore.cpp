@@ -645,6 +645,10 @@ Stream::~Stream() {
     tl_current = saved;
 }
 
+void Stream::idle() {
+    if (staged_.empty()) std::vector<uint8_t>().swap(staged_);
+}
+
 void Stream::destroy(Context* c) {
     if (GrHostTable* h = device_.host(); h != nullptr && h->onEglDestroyContext != nullptr) h->onEglDestroyContext(c);
     if (GrTexHooks* t = device_.tex(); t != nullptr && t->onEglDestroyContext != nullptr) t->onEglDestroyContext(c);

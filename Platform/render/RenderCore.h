@@ -170,6 +170,10 @@ public:
         return length >= kRenderHeaderBytes && length <= kRenderMaxCommand && length % 4 == 0;
     }
 
+    // The stream went quiet: the staging room kept for the next frame goes back
+    // (a frame's worth per stream), unless a command is half staged.
+    void idle();
+
 private:
     bool run(uint32_t opcode, const uint32_t* f, uint32_t count, const uint8_t* payload, uint32_t payloadBytes);
     bool createContext(const uint8_t* payload, uint32_t count);

@@ -76,7 +76,10 @@ void serve(RenderSocket* socket, StreamThread* self) {
             // wait for them polls briefly before the host thread sleeps.
             socket->expectReply();
             rc = socket->peekTimed(static_cast<int>(kRenderHeaderBytes), &head, 100000);
-            if (rc == kRenderSocketTimedOut) continue;
+            if (rc == kRenderSocketTimedOut) {
+                stream.idle();
+                continue;
+            }
             if (rc != 0) break;
             uint32_t length;
             std::memcpy(&length, static_cast<uint8_t*>(head) + 4, 4);

@@ -274,4 +274,30 @@ TEST_F(GrDecoder, FarTrianglesFillWhatTheyCover) {
     }
 }
 
+// A quiet stream gives its staging room back, but never bytes a command still waits for.
+TEST_F(GrDecoder, IdleKeepsHalfStagedDataAndLaterFramesStillDraw) {
+    const float around[6] = {-1e30f, -1e30f, 1e30f, -1e30f, 0, 1e30f};
+    rdr::Device d(8, 8, &host_, &tex_);
+    rdr::Stream s(d);
+    ASSERT_TRUE(feed(s, setup()));
+    s.idle();
+    ASSERT_TRUE(feed(s, encode([&](GuestRender& g) {
+                         g.bindBuffer(kArray, 1);
+                         g.data(around, sizeof around);
+                     })));
+    s.idle();  // between the data and the command that takes it
+    ASSERT_TRUE(feed(s, encode([&](GuestRender& g) {
+                         g.raw(RENDER_OP_BUFFER_DATA, {kArray, sizeof around, 0x88E4, sizeof around});
+                         g.drawArrays(4, 0, 3);
+                     })));
+    EXPECT_TRUE(allOf(d, 0xFFFFFFFFu));
+    s.idle();
+    ASSERT_TRUE(feed(s, encode([&](GuestRender& g) {
+                         g.clear(255, 0, 0, 255);
+                         g.bufferSubData(kArray, 0, around, sizeof around);
+                         g.drawArrays(4, 0, 3);
+                     })));
+    EXPECT_TRUE(allOf(d, 0xFFFFFFFFu));
+}
+
 }  // namespace
