@@ -15,9 +15,11 @@
 #include <QTimer>
 
 #include <fcntl.h>
+#include <poll.h>
 #include <unistd.h>
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
@@ -60,9 +62,16 @@ struct Drain {
 };
 
 // Writes a frame whole, as the writer does.
+// The recorder makes its pipe's write end non-blocking (the flag is the pipe's, so this end has it
+// too): a full pipe is waited out with poll, as the recorder does.
 bool writeFrame(int fd, const uint8_t* data, size_t size) {
     while (size > 0) {
         const ssize_t n = ::write(fd, data, size);
+        if (n < 0 && errno == EAGAIN) {
+            pollfd p{fd, POLLOUT, 0};
+            if (::poll(&p, 1, 10000) <= 0) return false;
+            continue;
+        }
         if (n <= 0) return false;
         data += n;
         size -= size_t(n);
