@@ -29,6 +29,7 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
+#include <X11/extensions/shape.h>
 #include <X11/keysym.h>
 
 #include "XWindows.h"
@@ -1040,6 +1041,66 @@ TEST_F(PlayerE2e, AfterRotateTheHomeScreenIsUprightAndAClickLandsOnTheTileShown)
     EXPECT_NEAR(px[0], int(colour >> 16), 40);
     EXPECT_NEAR(px[1], int((colour >> 8) & 0xFF), 40);
     EXPECT_NEAR(px[2], int(colour & 0xFF), 40);
+    EXPECT_EQ(p.stop(), 0);
+}
+
+// A window's mask (its bounding shape) as rectangles, as the X server has it.
+std::vector<Rect> shapeOf(Display* d, Window w) {
+    int count = 0, order = 0;
+    XRectangle* r = XShapeGetRectangles(d, w, ShapeBounding, &count, &order);
+    std::vector<Rect> out;
+    for (int i = 0; i < count; ++i) out.push_back({r[i].x, r[i].y, r[i].width, r[i].height});
+    if (r != nullptr) XFree(r);
+    return out;
+}
+
+// Rotated, the key-controls overlay covers the portrait view and each label keeps its key map
+// percentages of the new rectangle, which is also where its key touches: label 1 is below and
+// right of the touch dot the key "1" draws.
+TEST_F(PlayerE2e, AfterRotateTheOverlayLabelsFollowTheViewAndSitWhereTheirKeysTouch) {
+    BootedPlayer p(install_);
+    ASSERT_TRUE(p.boot()) << install_.log();
+    Display* d = p.display();
+    // Taken upright, where the view is the lower of two children of one size: turned, an overlay
+    // left at the old size would be the largest child.
+    const Window guest = p.view();
+    // The overlay: the view's mapped sibling masked to the launcher's eight labels.
+    auto overlay = [&] {
+        Window root = 0, parent = 0, *children = nullptr, found = 0;
+        unsigned n = 0;
+        if (XQueryTree(d, p.main(), &root, &parent, &children, &n) == 0) return Window(0);
+        for (unsigned i = 0; i < n && found == 0; ++i)
+            if (children[i] != guest && isMapped(d, children[i]) && shapeOf(d, children[i]).size() == 8)
+                found = children[i];
+        if (children != nullptr) XFree(children);
+        return found;
+    };
+    ASSERT_TRUE(waitUntil([&] { return overlay() != 0; })) << "the launcher's eight labels";
+    typeKeys(d, {XK_Control_L, XK_Shift_L}, XK_4);
+    ASSERT_TRUE(install_.waitLog("hcallOnOrientationChangedClbk : orientation = 1", 20s)) << install_.log();
+    // Tile centres' percentages in the launcher's key map, columns then rows.
+    const double xs[] = {17.19, 39.06, 60.94, 82.81}, ys[] = {37.5, 62.5};
+    Rect view, over;
+    std::vector<Rect> labels;
+    EXPECT_TRUE(waitUntil([&] {
+        view = rectOf(d, guest);
+        over = rectOf(d, overlay());
+        labels = shapeOf(d, overlay());
+        if (!(view.h > view.w && over == view && labels.size() == 8)) return false;
+        for (size_t i = 0; i < labels.size(); ++i)
+            if (std::abs(labels[i].x - xs[i % 4] * view.w / 100.0) > 1.5 ||
+                std::abs(labels[i].y - ys[i / 4] * view.h / 100.0) > 1.5)
+                return false;
+        return true;
+    })) << "view "
+        << view << ", overlay " << over << ", label 1 " << (labels.empty() ? Rect{} : labels.front());
+    grabScreen(d, "overlay_rotated.png");
+    ASSERT_FALSE(labels.empty());
+    XSetInputFocus(d, p.main(), RevertToParent, CurrentTime);
+    typeKeys(d, {}, XK_1);
+    const int dotX = labels.front().x - 4, dotY = labels.front().y - 4;
+    EXPECT_TRUE(waitUntil([&] { return isDotPixel(grab(d, guest, view.w, view.h, nullptr), view.w, dotX, dotY); }, 10s))
+        << "the touch of key 1 at its label " << labels.front();
     EXPECT_EQ(p.stop(), 0);
 }
 
