@@ -166,18 +166,21 @@ KmmCfg kmmCfgLoadForPackage(const std::string& package) {
     }
     std::filesystem::path user = kmmUserCfgPath(package);
     std::filesystem::path engine = kmmEngineCfgPath(package);
-    try {
-        cfg = readCfg(package, user);
-    } catch (const std::exception& e) {
-        XLOGFE(kLogModule, "{}: failed to parse cfg file: filename {}, exc {}", "kmmCfgLoadForPackage", user.string(),
-               e.what());
+    // Most apps have no key map: a missing copy is no error, only one that is there and unreadable.
+    auto load = [&](const std::filesystem::path& path) {
+        std::error_code ec;
+        if (!std::filesystem::exists(path, ec)) return false;
         try {
-            cfg = readCfg(package, engine);
-        } catch (const std::exception& e2) {
+            cfg = readCfg(package, path);
+            return true;
+        } catch (const std::exception& e) {
             XLOGFE(kLogModule, "{}: failed to parse cfg file: filename {}, exc {}", "kmmCfgLoadForPackage",
-                   engine.string(), e2.what());
+                   path.string(), e.what());
+            cfg = KmmCfg();
+            return false;
         }
-    }
+    };
+    if (!load(user) && !load(engine)) XLOGFI(kLogModule, "{}: no key map for {}", __func__, package);
     cfg.package = package;
     return cfg;
 }

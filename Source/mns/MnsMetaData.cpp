@@ -768,10 +768,21 @@ std::vector<std::unique_ptr<MnsMacroInfo>> mnsLoadMacroMetadataInto(MnsMacroView
     XLOGFI(kLogModule, "{}", kFn);
     *result = -1;
     const FileIdentity identity = identityOf(mnsMetaDataPath());
+    if (!identity.exists) {
+        // A fresh install has no file yet: no macros, no error.
+        XLOGFI(kLogModule, "{}: no macro metadata yet, no macros", kFn);
+        g_mns->nextMacroId = 1;
+        if (model) model->setTabIndexFromFile(0);
+        metaState().readOnly = false;
+        metaState().seen = identity;
+        metaState().forgotten.clear();
+        *result = 0;
+        return {};
+    }
     QByteArray bytes;
     if (!readFile(metaDataFile(), &bytes)) {
         XLOGFE(kLogModule, "{} Error in opening macro metadata for reading", kFn);
-        if (identity.exists) markUnreadable();
+        markUnreadable();
         return {};
     }
     const QJsonObject root = QJsonDocument::fromJson(bytes).object();  // not JSON: empty

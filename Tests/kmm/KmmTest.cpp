@@ -97,6 +97,19 @@ TEST_F(KmmFiles, ABadUserCopyFallsBackToTheEngineCopyThenToNothing) {
     EXPECT_EQ(rec().fetches.at(0).knownTime, 0);
 }
 
+// An app without a key map has neither copy, and an engine-only one no user copy: neither is an error.
+TEST_F(KmmFiles, AMissingCopyIsNoError) {
+    tvxtest::LogCapture log;
+    KmmCfg cfg = kmmCfgLoadForPackage(kPkg);
+    EXPECT_EQ(cfg.selectedIndex, -1);
+    EXPECT_EQ(cfg.package, kPkg);
+    writeEngine(cfgText(schemeText("Engine", true, true, tap(7))));
+    cfg = kmmCfgLoadForPackage(kPkg);
+    ASSERT_EQ(cfg.selectedIndex, 0);
+    EXPECT_EQ(cfg.schemes[0].name, "Engine");
+    for (const auto& line : log.lines(XLOG_MODULE_KMM)) EXPECT_NE(line.level, XLOG_LEVEL_E) << line.text;
+}
+
 TEST_F(KmmFiles, TheSamePackageAgainDoesNothing) {
     writeUser(cfgText(schemeText("Mine", false, true, tap(1))));
     kmmOnActivityDisplayed(kPkg);

@@ -162,10 +162,21 @@ TEST_F(MnsMetaDataTest, AFileThatIsNotReadWholeIsNeverWrittenOver) {
     flushPosted();
     EXPECT_THAT(metaDataText(), HasSubstr("\"Mine\""));
 
-    // No file at all: nothing to lose, the first save makes it.
+    // One that is there but cannot be opened is an error, and is not written over.
     fs::remove(macroFolder() + "/MetaData.json");
+    fs::create_directory(macroFolder() + "/MetaData.json");
     EXPECT_FALSE(load());
     EXPECT_THAT(problems(log_), Contains(HasSubstr("Error in opening macro metadata for reading")));
+    build({{"Mine"}});
+    mnsSaveToMacroMetaData(nullptr);
+    flushPosted();
+    EXPECT_TRUE(fs::is_directory(macroFolder() + "/MetaData.json"));
+
+    // No file at all, as on a fresh install: no macros and no error; the first save makes it.
+    fs::remove(macroFolder() + "/MetaData.json");
+    EXPECT_TRUE(load());
+    EXPECT_THAT(problems(log_), IsEmpty());
+    EXPECT_TRUE(model_->rows().empty());
     build({{"First"}});
     mnsSaveToMacroMetaData(nullptr);
     flushPosted();
